@@ -1,0 +1,53 @@
+# A module is a library made of every .cpp in one source folder.
+function(kagerou_module name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  kagerou_make_library(${name} "${sources}")
+endfunction()
+
+# Same, taking the folder's subfolders too; EXCLUDE names files left out.
+function(kagerou_module_recursive name dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(ex ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${ex})
+  endforeach()
+  kagerou_make_library(${name} "${sources}")
+endfunction()
+
+function(kagerou_make_library name sources)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  else()
+    # A folder with no code yet still links, so later areas can depend on it.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+  endif()
+endfunction()
+
+# Every folder under tests/ is one test program; tests/<area>/CMakeLists.txt,
+# when present, may add to it (extra libraries, data dependencies).
+function(kagerou_test_suite dir)
+  get_filename_component(area ${dir} NAME)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${area})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE game GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${dir} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE
+    KAGEROU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    KAGEROU_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    KAGEROU_DATAPAK="${KAGEROU_DATAPAK}"
+    KAGEROU_GAME_DIR="${KAGEROU_GAME_DIR}"
+    KAGEROU_ARTEFACT_DIR="${CMAKE_BINARY_DIR}/artefacts")
+  if(EXISTS ${dir}/CMakeLists.txt)
+    include(${dir}/CMakeLists.txt)
+  endif()
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
