@@ -35,7 +35,19 @@ function(kagerou_test_suite dir)
   endif()
   set(target test_${area})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE game GTest::gtest GTest::gtest_main GTest::gmock)
+  # A suite links only the modules its area needs, so one area's work in
+  # progress does not stop another's tests from building.
+  set(libs game)
+  if(area STREQUAL "platform")
+    set(libs platform)
+  elseif(area STREQUAL "archive")
+    set(libs archive)
+  elseif(area STREQUAL "display" OR area STREQUAL "text")
+    set(libs display text archive)
+  elseif(area STREQUAL "physics")
+    set(libs physics platform)
+  endif()
+  target_link_libraries(${target} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${dir} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     KAGEROU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
