@@ -38,7 +38,7 @@ function(kagerou_test_suite dir)
   # A suite links only the modules its area needs, so one area's work in
   # progress does not stop another's tests from building.
   set(libs game)
-  if(area STREQUAL "platform")
+  if(area STREQUAL "platform" OR area STREQUAL "render" OR area STREQUAL "audio")
     set(libs platform)
   elseif(area STREQUAL "archive")
     set(libs archive)
