@@ -15,14 +15,14 @@ function(kagerou_module_recursive name dir)
 endfunction()
 
 function(kagerou_make_library name sources)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  else()
+  if(NOT sources)
     # A folder with no code yet still links, so later areas can depend on it.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    set(stub ${CMAKE_BINARY_DIR}/module_stubs/${name}.cpp)
+    file(WRITE ${stub} "// ${name} has no code yet.\n")
+    set(sources ${stub})
   endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
 endfunction()
 
 # Every folder under tests/ is one test program; tests/<area>/CMakeLists.txt,
