@@ -1,0 +1,29 @@
+#pragma once
+// A stream over a file on disk; used by the url opener.
+#include <cstdio>
+#include <string>
+
+#include "platform/stream.h"
+
+class TFileStream : public TStream {
+ public:
+  // Null when the file cannot be opened. Writing without reading creates
+  // or truncates; reading and writing keeps the contents.
+  static Ref<TFileStream> Open(const std::string& realPath, int readable, int writeable);
+  ~TFileStream() override;
+  int64_t Pos() override;
+  int64_t Size() override;
+  int64_t Seek(int64_t position) override;
+  int Read(void* buffer, int count) override;
+  int Write(const void* buffer, int count) override;
+  void Flush() override;
+  void Close() override;
+
+ private:
+  enum class LastOp { None, Read, Write };
+  void Switch(LastOp next);
+  std::FILE* file_ = nullptr;
+  int readable_ = 0;
+  int writeable_ = 0;
+  LastOp last_ = LastOp::None;
+};
