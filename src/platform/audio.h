@@ -1,6 +1,8 @@
 #pragma once
 // Sounds and channels over one audio device and the game's own mixer.
 // Without a device everything is silent and no channel reports playing.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ enum SoundFlags { SOUND_LOOP = 1 };
 class TChannel;
 
 // Decoded 16-bit PCM.
-class TSound {
+class TSound : public std::enable_shared_from_this<TSound> {
  public:
   int sampleRate = 44100;
   int channels = 1;  // 1 or 2, interleaved
@@ -24,6 +26,10 @@ class TSound {
 
 class TChannel {
  public:
+  TChannel() = default;
+  TChannel(const TChannel&) = delete;
+  TChannel& operator=(const TChannel&) = delete;
+  ~TChannel();  // the mixer channel plays on and is reused once silent
   void Stop();
   void SetVolume(float volume);
   void SetRate(float rate);  // playback speed factor; the pitch follows it
