@@ -10,6 +10,8 @@ struct CPVect {
   CPVect Mult(float s) const { return {x * s, y * s}; }
   float Dot(const CPVect& o) const { return x * o.x + y * o.y; }
   float Cross(const CPVect& o) const { return x * o.y - y * o.x; }
+  // Complex multiplication: turns this vector by the unit rotation r (cos, sin).
+  CPVect Rotate(const CPVect& r) const { return {x * r.x - y * r.y, x * r.y + y * r.x}; }
   float Length() const { return std::sqrt(x * x + y * y); }
   // A zero vector stays zero instead of becoming NaN.
   CPVect Normalize() const {
