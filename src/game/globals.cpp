@@ -9,8 +9,6 @@ int DebugSpawnNinja = 0;
 int DebugDrawParticles = 0;
 float NinjaScale = 0.8f;
 int HomeObType = 2;
-int UsePakArchive = 1;
-std::string PakPathPrefix;
 std::string VersionText = "Ver. 1.1";
 
 // Graphics mode, scales and frame timing
@@ -23,10 +21,6 @@ double ImageScale = 0.0;
 double FrameTimeScale = 1.0;
 int64_t LastFrameStamp = 0;
 Ref<TFrameTime> FrameTimer;
-
-// Resource archive
-Ref<TPakGlobal> PakArchive;
-Ref<PakStream> PakStreamFactory;
 
 // Player and scores
 std::string SaveFolder;

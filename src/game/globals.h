@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/pak_globals.h"
 #include "physics/vect.h"
 #include "platform/audio.h"
 #include "platform/image.h"
@@ -24,8 +25,6 @@ class TBitmapFont;
 class TCountDown;
 class TAnimation;
 class TFrameTime;
-class TPakGlobal;
-class PakStream;
 class CPSpace;
 class CPBody;
 
@@ -37,8 +36,6 @@ extern int DebugSpawnNinja;
 extern int DebugDrawParticles;
 extern float NinjaScale;
 extern int HomeObType;
-extern int UsePakArchive;
-extern std::string PakPathPrefix;
 extern std::string VersionText;
 
 // Graphics mode, scales and frame timing
@@ -52,9 +49,8 @@ extern double FrameTimeScale;
 extern int64_t LastFrameStamp;
 extern Ref<TFrameTime> FrameTimer;
 
-// Resource archive
-extern Ref<TPakGlobal> PakArchive;
-extern Ref<PakStream> PakStreamFactory;
+// Resource archive: PakArchive, PakStreamFactory, UsePakArchive and
+// PakPathPrefix live with the archive (archive/pak_globals.h).
 
 // Player and scores
 extern std::string SaveFolder;

@@ -1,0 +1,45 @@
+#pragma once
+// The resource archive: a scrambled directory of named entries, read once
+// at start-up, and a stream factory that hands entries out as memory streams.
+#include <string>
+
+#include "platform/list.h"
+#include "platform/object.h"
+#include "platform/stream.h"
+
+class TPakEntry {
+ public:
+  std::string ArcFile;  // unused, kept with the record
+  std::string PakFile;  // relative path as stored, lower-cased
+  int PakLocate = 0;    // absolute position of the first byte in the archive file
+  int PakSize = 0;
+};
+
+class TPakGlobal {
+ public:
+  int PackCount = 0;  // as stored; the directory text decides what is read
+  int PackKey = 0;    // data key; 0 means not scrambled
+  std::string PackName;
+  int Exeoffset = 0;  // start of the archive inside its file
+  TList<Ref<TPakEntry>> Entries;
+};
+
+// Answers every "proto::path" request from the archive, whatever the protocol.
+class PakStream : public TStreamFactory {
+ public:
+  Ref<TStream> CreateStream(const std::string& url, const std::string& protocol, const std::string& path,
+                            int readable, int writeable) override;
+  int CanCreate(const std::string& protocol) override;
+};
+
+// Fills PakArchive (made here when still null) from the archive at path,
+// or from "Data.pak" when path names nothing.
+void OpenPak(const std::string& path, int dataKey, int positionKey);
+void OpenPak(TPakGlobal& archive, const std::string& path, int dataKey, int positionKey);
+
+// The entry's bytes as a memory stream; else the loose file of that path; else null.
+Ref<TStream> OpenPakEntry(const std::string& path);
+Ref<TStream> OpenPakEntry(const TPakGlobal* archive, const std::string& path);
+
+// The text after the last "\" or "/"; the whole path when it has neither.
+std::string StripPakDir(const std::string& path);

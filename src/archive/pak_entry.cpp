@@ -1,0 +1,67 @@
+// Finding an entry by its resource path and reading it into memory.
+#include <cstdint>
+
+#include "archive/pak.h"
+#include "archive/pak_globals.h"
+#include "archive/pak_scramble.h"
+#include "platform/strings.h"
+#include "platform/system.h"
+
+namespace {
+
+const TPakEntry* FindEntry(const TPakGlobal& archive, const std::string& path) {
+  bool byName = path.find_first_of("\\/") == std::string::npos;
+  std::string wanted = StringToLower(path);
+  for (const Ref<TPakEntry>& entry : archive.Entries) {
+    const std::string& name = byName ? StripPakDir(entry->PakFile) : entry->PakFile;
+    if (CompareStrings(StringToLower(name), wanted) == 0) return entry.get();
+  }
+  return nullptr;
+}
+
+// Null when the entry's bytes do not all lie inside the archive file.
+Ref<TStream> ReadEntry(const TPakGlobal& archive, const TPakEntry& entry) {
+  if (entry.PakSize < 0 || entry.PakLocate < 0) return nullptr;
+  Ref<TStream> file = OpenFileForReading(archive.PackName);
+  if (!file) return nullptr;
+  if (static_cast<int64_t>(entry.PakLocate) + entry.PakSize > file->Size()) return nullptr;
+  file->Seek(entry.PakLocate);
+  Ref<TBank> bank = AllocateBank(static_cast<int64_t>(entry.PakSize) + 4);
+  int got = bank->Read(*file, 0, entry.PakSize);
+  file->Close();
+  if (got != entry.PakSize) return nullptr;
+  ScramblePakBytes(bank->Buf(), static_cast<size_t>(got), archive.PackKey);
+  bank->Resize(entry.PakSize);
+  return TBankStream::Create(bank);
+}
+
+}  // namespace
+
+std::string StripPakDir(const std::string& path) {
+  size_t at = path.find_last_of("\\/");
+  return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+Ref<TStream> OpenPakEntry(const TPakGlobal* archive, const std::string& path) {
+  if (!UsePakArchive) return OpenFileForReading(path);
+  std::string name = path;
+  if (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
+  if (archive) {
+    if (const TPakEntry* entry = FindEntry(*archive, name)) {
+      // A damaged entry is read like a missing one.
+      if (Ref<TStream> stream = ReadEntry(*archive, *entry)) return stream;
+    }
+  }
+  WriteDebugLog("Missing from pak: " + name);
+  return OpenFileForReading(name);
+}
+
+Ref<TStream> OpenPakEntry(const std::string& path) { return OpenPakEntry(PakArchive.get(), path); }
+
+Ref<TStream> PakStream::CreateStream(const std::string& url, const std::string& protocol, const std::string& path,
+                                     int readable, int writeable) {
+  (void)url, (void)protocol, (void)readable, (void)writeable;
+  return OpenPakEntry(path);
+}
+
+int PakStream::CanCreate(const std::string& protocol) { return protocol == "pak" ? 1 : 0; }
