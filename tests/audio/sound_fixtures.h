@@ -1,0 +1,15 @@
+#pragma once
+// Small sounds and sound files made in memory for the audio tests.
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio.h"
+
+Ref<TSound> MakeSound(std::vector<int16_t> samples, int sampleRate = 44100, int channels = 1,
+                      bool loop = false);
+
+// A PCM WAV file; samples are raw values of the given width (8-bit unsigned).
+std::vector<uint8_t> MakeWav(const std::vector<int>& samples, int bits, int channels, int rate);
+
+// An Ogg Vorbis file of a sine tone at half scale.
+std::vector<uint8_t> MakeOggSine(int frames, int channels, int rate, double frequency);
