@@ -1,0 +1,101 @@
+#include "display/letterbox.h"
+
+#include <cmath>
+
+#include "display/letterbox_geometry.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+
+int LetterboxFlags = 0;
+float LetterboxOffsetX = 0;
+float LetterboxOffsetY = 0;
+TLetterboxColor LetterboxBorderColor;
+
+namespace {
+
+float RequestedWidth = 0;
+float RequestedHeight = 0;
+bool Initialised = false;
+
+// Fills the viewport in force with the bar colour, keeping the clear colour.
+void ClearInBorderColor() {
+  int r, g, b;
+  GetClearColor(r, g, b);
+  SetClearColor(LetterboxBorderColor.r, LetterboxBorderColor.g, LetterboxBorderColor.b);
+  ClearScreen();
+  SetClearColor(r, g, b);
+}
+
+}  // namespace
+
+void InitLetterbox() {
+  // The platform's modules need no start of their own here; only mark it done.
+  if (Initialised) return;
+  Initialised = true;
+}
+
+void SetupLetterbox(float width, float height, int flags) {
+  // A flags argument of exactly 1 keeps the flags already in force.
+  if (flags != 1) LetterboxFlags = flags;
+
+  RequestedWidth = width;
+  RequestedHeight = height;
+  const TLetterboxGeometry g = ComputeLetterbox(width, height, LetterboxFlags,
+                                                GetGraphicsWidth(), GetGraphicsHeight());
+  LetterboxOffsetX = g.offsetX;
+  LetterboxOffsetY = g.offsetY;
+  SetVirtualResolution(g.virtualWidth, g.virtualHeight);
+
+  if (LetterboxFlags != 0 && (LetterboxFlags & LetterboxBars)) {
+    // Right after the mode opens the viewport is the whole back buffer.
+    ClearInBorderColor();
+  }
+  SetViewport(g.viewX, g.viewY, g.viewW, g.viewH);
+  SetOrigin(g.offsetX, g.offsetY);
+}
+
+void SetLetterboxBorderColor(int r, int g, int b) { LetterboxBorderColor = {r, g, b}; }
+
+void ClearLetterboxScreen() {
+  if (LetterboxFlags & LetterboxBars) {
+    SetViewport(0, 0, static_cast<int>(std::ceil(GetVirtualWidth() + 1)),
+                static_cast<int>(std::ceil(GetVirtualHeight() + 1)));
+    ClearInBorderColor();
+    SetViewport(static_cast<int>(LetterboxOffsetX), static_cast<int>(LetterboxOffsetY),
+                static_cast<int>(RequestedWidth), static_cast<int>(RequestedHeight));
+  }
+  ClearScreen();
+}
+
+void ReapplyLetterbox(int flags) { SetupLetterbox(RequestedWidth, RequestedHeight, flags); }
+
+void SetLetterboxOrigin(float x, float y) { SetOrigin(x + LetterboxOffsetX, y + LetterboxOffsetY); }
+
+void GetLetterboxOrigin(float& x, float& y) {
+  GetOrigin(x, y);
+  x -= LetterboxOffsetX;
+  y -= LetterboxOffsetY;
+}
+
+void SetLetterboxViewport(int x, int y, int w, int h) {
+  const TViewportRect r = ClipToLetterboxField(x, y, w, h, LetterboxOffsetX, LetterboxOffsetY,
+                                               RequestedWidth, RequestedHeight);
+  SetViewport(r.x, r.y, r.w, r.h);
+}
+
+void GetLetterboxViewport(int& x, int& y, int& w, int& h) {
+  GetViewport(x, y, w, h);
+  x = static_cast<int>(x - LetterboxOffsetX);
+  y = static_cast<int>(y - LetterboxOffsetY);
+}
+
+float LetterboxCursorX() { return GetVirtualMouseX() - LetterboxOffsetX; }
+float LetterboxCursorY() { return GetVirtualMouseY() - LetterboxOffsetY; }
+
+void MoveLetterboxCursor(float x, float y) {
+  SetVirtualMousePosition(x + LetterboxOffsetX, y + LetterboxOffsetY);
+}
+
+float LetterboxWidth() { return RequestedWidth; }
+float LetterboxHeight() { return RequestedHeight; }
