@@ -1,6 +1,9 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/sound_decode.h"
 
@@ -12,10 +15,48 @@ struct WavBuffer {
   ~WavBuffer() { SDL_FreeWAV(bytes); }
 };
 
+template <class Sample, class Convert>
+void ConvertEach(const Uint8* bytes, size_t count, std::vector<int16_t>& out, Convert convert) {
+  out.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    Sample value;
+    std::memcpy(&value, bytes + i * sizeof(Sample), sizeof(Sample));
+    out[i] = convert(value);
+  }
+}
+
+// The formats SDL hands back for PCM, IEEE float and ADPCM files; 8-bit
+// samples are widened by a shift so that silence and full scale stay exact.
+bool ToSigned16(SDL_AudioFormat format, const Uint8* bytes, Uint32 length, int channels,
+                std::vector<int16_t>& out) {
+  const size_t width = SDL_AUDIO_BITSIZE(format) / 8;
+  if (width == 0) return false;
+  const size_t count = length / (width * channels) * channels;
+  switch (format) {
+    case AUDIO_U8:
+      ConvertEach<Uint8>(bytes, count, out, [](Uint8 v) { return int16_t((v - 128) * 256); });
+      return true;
+    case AUDIO_S16LSB:
+      ConvertEach<Sint16>(bytes, count, out, [](Sint16 v) { return SDL_SwapLE16(v); });
+      return true;
+    case AUDIO_S32LSB:
+      ConvertEach<Sint32>(bytes, count, out,
+                          [](Sint32 v) { return int16_t(Sint32(SDL_SwapLE32(v)) >> 16); });
+      return true;
+    case AUDIO_F32LSB:
+      ConvertEach<float>(bytes, count, out, [](float v) {
+        return int16_t(std::lround(std::clamp(SDL_SwapFloatLE(v), -1.0f, 1.0f) * 32767.0f));
+      });
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-// SDL reads the chunks (and decodes ADPCM); any sample format it hands back
-// is converted to native 16-bit at the file's own rate and channel count.
+// SDL reads the chunks (and decodes ADPCM); the samples keep the file's own
+// rate and channel count.
 Ref<TSound> DecodeWav(const uint8_t* data, size_t size) {
   if (size > 0x7fffffff) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -25,26 +66,11 @@ Ref<TSound> DecodeWav(const uint8_t* data, size_t size) {
   if (!SDL_LoadWAV_RW(rw, 1, &spec, &wav.bytes, &wav.length)) return nullptr;
   if (spec.channels < 1 || spec.channels > 2 || spec.freq <= 0) return nullptr;
 
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                        spec.channels, spec.freq) < 0) {
-    return nullptr;
-  }
-  std::vector<Uint8> work(static_cast<size_t>(wav.length) * cvt.len_mult);
-  if (!work.empty()) std::memcpy(work.data(), wav.bytes, wav.length);
-  size_t converted = wav.length;
-  if (cvt.needed) {
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(wav.length);
-    if (SDL_ConvertAudio(&cvt) < 0) return nullptr;
-    converted = static_cast<size_t>(cvt.len_cvt);
-  }
-
   auto sound = std::make_shared<TSound>();
   sound->sampleRate = spec.freq;
   sound->channels = spec.channels;
-  const size_t frames = converted / (2 * spec.channels);
-  sound->samples.resize(frames * spec.channels);
-  std::memcpy(sound->samples.data(), work.data(), sound->samples.size() * 2);
+  if (!ToSigned16(spec.format, wav.bytes, wav.length, spec.channels, sound->samples)) {
+    return nullptr;
+  }
   return sound;
 }

@@ -1,0 +1,147 @@
+#include "platform/sound_decode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/stream.h"
+#include "sound_fixtures.h"
+
+namespace {
+
+Ref<TSound> Decode(const std::vector<uint8_t>& bytes) {
+  return DecodeSound(bytes.data(), bytes.size());
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(SoundDecode, WavSampleFormatsBecomeSigned16Bit) {
+  struct Case {
+    const char* name;
+    int bits, channels, rate;
+    std::vector<int> raw;
+    std::vector<int16_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"8-bit mono", 8, 1, 11025, {0x80, 0xff, 0x00, 0x90}, {0, 127 << 8, -32768, 16 << 8}},
+      {"8-bit stereo", 8, 2, 22050, {0x80, 0x40, 0xc0, 0x80}, {0, -64 << 8, 64 << 8, 0}},
+      {"16-bit mono", 16, 1, 44100, {0, 0x7fff, 0x8000, 0xfffe}, {0, 32767, -32768, -2}},
+      {"16-bit stereo", 16, 2, 48000, {1234, 0xfb2e, 0, 0x7fff}, {1234, -1234, 0, 32767}},
+      {"24-bit mono", 24, 1, 96000, {0x123456, 0x7fffff, 0x800000, 0}, {0x1234, 32767, -32768, 0}},
+  };
+  for (const Case& c : cases) {
+    Ref<TSound> sound = Decode(MakeWav(c.raw, c.bits, c.channels, c.rate));
+    ASSERT_TRUE(sound) << c.name;
+    EXPECT_EQ(sound->sampleRate, c.rate) << c.name;
+    EXPECT_EQ(sound->channels, c.channels) << c.name;
+    EXPECT_EQ(sound->samples, c.expected) << c.name;
+    EXPECT_FALSE(sound->loop) << c.name;
+  }
+}
+
+TEST(SoundDecode, OggVorbisDecodesToItsLengthAndLevel) {
+  struct Case {
+    int channels, rate, frames;
+  };
+  for (const Case& c : {Case{1, 44100, 4410}, Case{2, 22050, 30000}}) {
+    Ref<TSound> sound = Decode(MakeOggSine(c.frames, c.channels, c.rate, 441.0));
+    ASSERT_TRUE(sound) << c.channels << " channels";
+    EXPECT_EQ(sound->channels, c.channels);
+    EXPECT_EQ(sound->sampleRate, c.rate);
+    ASSERT_EQ(sound->samples.size(), static_cast<size_t>(c.frames * c.channels));
+    // A half-scale sine has an RMS of 0.5 / sqrt 2 of full scale.
+    double sum = 0;
+    for (int16_t s : sound->samples) sum += static_cast<double>(s) * s;
+    const double rms = std::sqrt(sum / static_cast<double>(sound->samples.size())) / 32768.0;
+    EXPECT_NEAR(rms, 0.5 / std::sqrt(2.0), 0.03);
+  }
+}
+
+TEST(SoundDecode, FormatIsToldByContent) {
+  EXPECT_TRUE(Decode(MakeWav({1, 2}, 16, 1, 8000)));
+  EXPECT_TRUE(Decode(MakeOggSine(1000, 1, 8000, 100)));
+  std::vector<uint8_t> notWave = MakeWav({1, 2}, 16, 1, 8000);
+  notWave[8] = 'X';
+  EXPECT_FALSE(Decode(notWave)) << "RIFF of another kind";
+}
+
+TEST(SoundDecode, GarbageGivesNull) {
+  const std::vector<std::vector<uint8_t>> inputs = {
+      {},
+      Bytes("R"),
+      Bytes("RIFF"),
+      Bytes("RIFF\x24\0\0\0WAVE"),
+      Bytes("OggS"),
+      Bytes("OggS this is not a vorbis stream at all, only words"),
+      Bytes("ID3\x03\0\0\0\0\0\0 some mp3"),
+      std::vector<uint8_t>(4096, 0xff),
+  };
+  for (const auto& input : inputs) {
+    EXPECT_FALSE(Decode(input)) << std::string(input.begin(), input.end());
+  }
+}
+
+TEST(SoundDecode, WavWithImpossibleLayoutGivesNull) {
+  std::vector<uint8_t> wav = MakeWav({1, 2, 3, 4, 5, 6}, 16, 3, 8000);
+  EXPECT_FALSE(Decode(wav)) << "three channels";
+  wav = MakeWav({1, 2}, 16, 1, 8000);
+  wav[24] = wav[25] = wav[26] = wav[27] = 0;
+  EXPECT_FALSE(Decode(wav)) << "rate 0";
+  wav = MakeWav({1, 2}, 16, 1, 8000);
+  wav[34] = 12;
+  EXPECT_FALSE(Decode(wav)) << "12-bit samples";
+}
+
+// A cut inside the headers loses the sound; a cut inside the samples keeps
+// the whole frames before it (none when it falls right after the headers).
+TEST(SoundDecode, TruncatedWavNeverReadsPastItsEnd) {
+  const std::vector<int> raw = {100, -100, 200, -200, 300, -300};
+  const std::vector<uint8_t> wav = MakeWav(raw, 16, 2, 8000);
+  const size_t header = 44;
+  for (size_t cut = 0; cut < wav.size(); ++cut) {
+    std::vector<uint8_t> part(wav.begin(), wav.begin() + static_cast<std::ptrdiff_t>(cut));
+    Ref<TSound> sound = Decode(part);
+    if (cut < header) {
+      EXPECT_FALSE(sound) << "cut at " << cut;
+      continue;
+    }
+    ASSERT_TRUE(sound) << "cut at " << cut;
+    const size_t frames = (cut - header) / 4;
+    ASSERT_EQ(sound->samples.size(), frames * 2) << "cut at " << cut;
+    for (size_t i = 0; i < sound->samples.size(); ++i) EXPECT_EQ(sound->samples[i], raw[i]);
+  }
+}
+
+TEST(SoundDecode, DamagedOggNeverCrashes) {
+  const std::vector<uint8_t> ogg = MakeOggSine(20000, 1, 22050, 300);
+  for (size_t cut = 0; cut < ogg.size(); cut += 97) {
+    std::vector<uint8_t> part(ogg.begin(), ogg.begin() + static_cast<std::ptrdiff_t>(cut));
+    Ref<TSound> sound = Decode(part);
+    if (sound) {
+      EXPECT_LE(sound->samples.size(), 20000u) << "cut at " << cut;
+    }
+  }
+  std::vector<uint8_t> scribbled = ogg;
+  for (size_t i = 200; i < scribbled.size(); i += 13) scribbled[i] ^= 0x5a;
+  Ref<TSound> sound = Decode(scribbled);
+  if (sound) {
+    EXPECT_LE(sound->samples.size(), 20000u);
+  }
+}
+
+TEST(LoadSound, ReadsTheRestOfAStreamAndTakesTheLoopFlag) {
+  const std::vector<uint8_t> wav = MakeWav({5, 6, 7}, 16, 1, 8000);
+  for (int flags : {0, static_cast<int>(SOUND_LOOP)}) {
+    Ref<TBank> bank = AllocateBank(static_cast<int64_t>(wav.size()));
+    bank->bytes = wav;
+    Ref<TSound> sound = LoadSound(TBankStream::Create(bank), flags);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->samples, (std::vector<int16_t>{5, 6, 7}));
+    EXPECT_EQ(sound->loop, flags == SOUND_LOOP);
+  }
+  EXPECT_FALSE(LoadSound(Ref<TStream>()));
+  EXPECT_FALSE(LoadSound(std::string(KAGEROU_BINARY_DIR) + "/no such sound.wav"));
+}
+
+}  // namespace
