@@ -1,0 +1,107 @@
+#include "game/world/obstacle_template.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/random.h"
+#include "platform/strings.h"
+
+namespace {
+
+// A count read from a file must fit in what is left of it, so a damaged
+// count cannot make us loop or allocate far past the data.
+bool CountFits(TStream& stream, int count, int64_t bytesEach, std::string& error,
+               const char* what) {
+  if (count < 0) {
+    error = std::string("negative ") + what + " count";
+    return false;
+  }
+  if (static_cast<int64_t>(count) * bytesEach > stream.Size() - stream.Pos()) {
+    error = std::string(what) + " count " + std::to_string(count) + " does not fit the file";
+    return false;
+  }
+  return true;
+}
+
+bool Finite(float v) { return std::isfinite(v); }
+
+}  // namespace
+
+bool ReadObstacleOutline(TStream& stream, TObstacle& o, std::string& error) {
+  try {
+    stream.ReadInt();  // unused leading word
+    int points = stream.ReadInt();
+    if (!CountFits(stream, points, 8, error, "outline point")) return false;
+    for (int i = 0; i < points; ++i) {
+      float x = stream.ReadFloat();
+      float y = stream.ReadFloat();
+      if (!Finite(x) || !Finite(y)) {
+        error = "outline point " + std::to_string(i) + " is not a finite number";
+        return false;
+      }
+      o.AddPoint(x, y);
+    }
+    o.Elasticity = stream.ReadFloat();
+    o.Friction = stream.ReadFloat();
+    o.Mobility = stream.ReadInt();
+    o.ObType = stream.ReadInt();
+    o.Vx = stream.ReadFloat();
+    o.Vy = stream.ReadFloat();
+    o.Fore = stream.ReadInt();
+    o.SubType = stream.ReadInt();
+    o.HandleX = stream.ReadInt();
+    o.HandleY = stream.ReadInt();
+    o.Mass = stream.ReadFloat();
+    int circles = stream.ReadInt();
+    if (!CountFits(stream, circles, 12, error, "circle")) return false;
+    for (int j = 0; j < circles; ++j) {
+      int xoff = stream.ReadInt();
+      int yoff = stream.ReadInt();
+      float radius = stream.ReadFloat();
+      if (!Finite(radius) || radius < 0) {
+        error = "circle " + std::to_string(j) + " has a bad radius";
+        return false;
+      }
+      o.Circs.AddLast(TCircle::Create(xoff, yoff, radius));
+    }
+  } catch (const TStreamReadException&) {
+    error = "outline file ends early";
+    return false;
+  }
+  auto hx = static_cast<float>(o.HandleX);
+  auto hy = static_cast<float>(o.HandleY);
+  for (CPVect& p : o.Shell) p = NewVect(p.x - hx, p.y - hy);
+  return true;
+}
+
+bool ReadObstacleTriangles(TStream& stream, TObstacle& o, std::string& error) {
+  auto hx = static_cast<float>(o.HandleX);
+  auto hy = static_cast<float>(o.HandleY);
+  try {
+    int triangles = stream.ReadInt();
+    if (!CountFits(stream, triangles, 24, error, "triangle")) return false;
+    for (int t = 0; t < triangles; ++t) {
+      CPVect v[3];
+      for (CPVect& vertex : v) {
+        float a = stream.ReadFloat();  // y comes first
+        float b = stream.ReadFloat();
+        if (!Finite(a) || !Finite(b)) {
+          error = "triangle " + std::to_string(t) + " is not finite";
+          return false;
+        }
+        vertex = NewVect(b - hx, a - hy);
+      }
+      o.AddTriangle(TTriangle::Create(v[0], v[1], v[2]));
+    }
+  } catch (const TStreamReadException&) {
+    error = "triangle file ends early";
+    return false;
+  }
+  return true;
+}
+
+void ApplyCloudDrift(TObstacle& o) {
+  if (FindText(StringToUpper(o.Name), "CLOUD", 1) == 0) return;
+  o.xVel = static_cast<float>(0.08 + RandomInt(0, 2) / 100.0);
+  o.yVel = static_cast<float>(-0.008 + RandomInt(0, 1) / 1000.0);
+}
