@@ -1,0 +1,64 @@
+#include "game/effects/frame_pacing.h"
+
+#include "game/effects/game_clock.h"
+#include "game/globals.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+#include "platform/strings.h"
+
+namespace {
+constexpr int64_t kFrameMilliseconds = 16;
+}
+
+void PaceFrame() {
+  PresentFrame(-1);
+  if (LastFrameStamp > ClockNow()) LastFrameStamp = ClockNow();
+  int64_t elapsed = ClockNow() - LastFrameStamp;
+  // Busy wait: sleeping overshoots the 16 ms too far.
+  while (elapsed < kFrameMilliseconds) {
+    int64_t now = ClockNow();
+    // The clock wrapped while waiting: start the frame again from here.
+    if (now < LastFrameStamp) LastFrameStamp = now;
+    elapsed = now - LastFrameStamp;
+  }
+  FrameTimeScale = elapsed > kFrameMilliseconds ? 16.0 / static_cast<double>(elapsed) : 1.0;
+  LastFrameStamp = ClockNow();
+}
+
+int ClampInt(int value, int low, int high) {
+  if (value < low) return low;
+  if (value > high) return high;
+  return value;
+}
+
+int ClampLong(int64_t value, int64_t low, int64_t high) {
+  if (value < low) return static_cast<int>(low);
+  if (value > high) return static_cast<int>(high);
+  return static_cast<int>(value);
+}
+
+float ClampFloat(float value, float low, float high) {
+  if (value >= low && value <= high) return value;
+  if (value > high) return high;
+  return low;
+}
+
+float MinFloat(float a, float b) { return a >= b ? b : a; }
+
+double PerFrameAmount(double x) { return x; }
+double UnscaledValue(double x) { return x; }
+
+void DrawFrameRate() {
+  static int64_t secondStart = 0;
+  static int counted = 0;
+  static int shown = 0;
+  int64_t now = ClockNow();
+  if (secondStart == 0) secondStart = now;
+  ++counted;
+  if (now - secondStart >= 1000) {
+    shown = counted;
+    counted = 0;
+    secondStart = now;
+  }
+  DrawPlainText(StringFromInt(shown), -310, -230);
+}

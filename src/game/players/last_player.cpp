@@ -1,0 +1,24 @@
+#include "game/players/last_player.h"
+
+#include "game/globals.h"
+#include "game/players/player_name.h"
+#include "game/players/replace_file.h"
+#include "platform/files.h"
+#include "platform/stream.h"
+
+int LoadLastPlayer() {
+  const std::string path = SaveFolder + "Last.ini";
+  if (GetFileKind(path) != 1) return 0;
+  Ref<TStream> stream = OpenFileForReading(path);
+  if (!stream) return 0;
+  std::string name = stream->ReadLine();
+  stream->Close();
+  if (IsSafePlayerName(name) && GetFileKind(SaveFolder + name + ".NJA") == 1) CurrentPlayerName = name;
+  return 0;
+}
+
+int SaveLastPlayer() {
+  ReplaceFile(SaveFolder + "Last.ini",
+              [](TStream& stream) { stream.WriteLine(CurrentPlayerName); });
+  return 0;
+}

@@ -1,0 +1,93 @@
+#include "game/startup.h"
+
+#include <algorithm>
+
+#include "archive/pak.h"
+#include "archive/pak_keys.h"
+#include "display/letterbox.h"
+#include "game/effects/frame_pacing.h"
+#include "game/effects/frame_time.h"
+#include "game/effects/game_clock.h"
+#include "game/globals.h"
+#include "game/ninjas/ninja_shape.h"
+#include "game/startup_graphics.h"
+#include "game/startup_player.h"
+#include "game/startup_resources.h"
+#include "game/startup_shared.h"
+#include "physics/chipmunk.h"
+#include "platform/audio.h"
+#include "platform/draw.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/system.h"
+
+namespace {
+constexpr float kFieldWidth = 1680.0f;
+constexpr float kFieldHeight = 1050.0f;
+constexpr float kLoadingFadeSeconds = 0.5f;
+
+void InitModules() {
+  InitAudio();
+  InitLetterbox();
+}
+
+void SetScales() {
+  ScreenScaleX = ScreenWidth / 1680.0;
+  ScreenScaleY = ScreenHeight / 1050.0;
+  ImageScale = std::min(ScreenScaleX, ScreenScaleY);
+  SetupLetterbox(kFieldWidth, kFieldHeight, 3);
+  SetBlendMode(ALPHABLEND);
+}
+
+void OpenArchive() {
+  PakStreamFactory = std::make_shared<PakStream>();  // every "pak::" path now reaches it
+  PakArchive = std::make_shared<TPakGlobal>();
+  OpenPak(PakPathPrefix + "Data.Pak", PakDataKey, PakPositionKey);
+}
+}  // namespace
+
+void GameMain() {
+  InitModules();
+  ProgramTitle = "Kagerou";
+  NinjaOutline.assign(80, CPVect{});
+  JingleChannel = AllocateChannel();
+  if (JingleChannel) JingleChannel->SetVolume(1);
+
+  if (GetFileKind("data.pak") == 0) {
+    ShowMessageBox("Unable to locate Data.pak resources\nPlease Re-install", 1);
+    EndProgram();
+  }
+
+  PrepareSaveFolder();
+  LoadCurrentPlayer();
+
+  OpenGameGraphics();
+  SetScales();
+  OpenArchive();
+
+  CreateGameObjects();
+  StartTitleMusic();
+
+  LastFrameStamp = ClockNow() - 17;  // the first PaceFrame does not wait
+  LoadingPicture = LoadScaledImage("pak::Extras\\NinjaPicture.png", 2);
+  FadePicture(0, 0, LoadingPicture, kLoadingFadeSeconds, 1, nullptr);
+
+  LoadGameResources();
+
+  InitChipmunk();
+  BuildNinjaShape();
+
+  FrameTimer = TFrameTime::Create();
+  FrameTimer->Tick();
+
+  RunTestLevel();
+
+  FadePicture(0, 0, LoadingPicture, kLoadingFadeSeconds, 0, nullptr);
+  ClearLetterboxScreen();
+  PaceFrame();
+  LoadingPicture = nullptr;
+
+  // The title loop takes over here once it is written.
+  CloseGraphicsMode();
+  EndProgram();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The save folder and the current player's file, made ready at start-up.
+
+// SaveFolder := the documents folder + "\Kagerou\", created when missing.
+void PrepareSaveFolder();
+// Continues with the last player and writes his file back (a first start
+// creates the file of the nameless ninja).
+void LoadCurrentPlayer();
