@@ -1,0 +1,34 @@
+#pragma once
+// Renders one character into the three layers of a bitmap font glyph: a soft
+// shadow, a dark border around the letter and the letter's face. All three
+// share one canvas whose top-left corner sits on the pen, so the layers line
+// up with draw offsets of 0.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+struct TGlyphStyle {
+  int border = 2;        // border thickness in pixels
+  int shadowOffset = 2;  // shadow shift right and down
+  int shadowBlur = 2;    // box blur radius of the shadow
+  int pad = 1;           // empty columns left and right of the ink
+  float shadowAlpha = 0.6f;
+};
+
+struct TGlyphLayers {
+  int width = 0;
+  int height = 0;
+  int charwidth = 0;  // the advance
+  // Coverage per pixel, 0-255, rows from the top.
+  std::vector<uint8_t> shadow, border, face;
+};
+
+// Line height of every glyph canvas for this face and style.
+int GlyphCanvasHeight(FT_Face face, const TGlyphStyle& style);
+
+// The face must have its pixel size set. Throws std::runtime_error when
+// FreeType cannot render the character.
+TGlyphLayers RenderGlyphLayers(FT_Face face, unsigned long code, const TGlyphStyle& style);
