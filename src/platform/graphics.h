@@ -30,7 +30,8 @@ int HasDisplay();
 Ref<TPixmap> ReadFramePixels();
 
 // Test seams: a fixed desktop, and a filter that makes chosen attempts fail
-// (returns false to fail the attempt).
+// (returns false to fail the attempt). Attempts count the OpenGraphics calls
+// since the filter was set, from 1; an empty filter lets every attempt through.
 void SetDesktopOverride(int width, int height, int depth);
 void ClearDesktopOverride();
 void SetOpenGraphicsFilter(std::function<bool(int attempt, int width, int height, int depth)> filter);

@@ -1,0 +1,114 @@
+// Drawing pictures and shapes under the global drawing state.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw.h"
+#include "platform/draw_state.h"
+#include "platform/renderer.h"
+
+namespace {
+
+bool Turns(float degrees) { return std::fmod(degrees, 360.0f) != 0.0f; }
+
+void DrawTexturedQuad(SDL_Texture* texture, const TPlacement& p) {
+  // Tint and alpha go in the vertex colours here, so the texture stays plain.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Color c = ShapeColour();
+  const auto corners = MapImageCorners(p);
+  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, c, uv[i]};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(RenderTarget().renderer, texture, vertices, 4, indices, 6);
+}
+
+}  // namespace
+
+void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
+  if (!image || !ApplyViewportClip()) return;
+  const int blend = GetBlendMode();
+  SDL_Texture* texture = FrameTexture(*image, frame, blend == MASKBLEND);
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, SdlBlendMode(blend));
+  const TPlacement p = PlaceAt(x, y, static_cast<float>(image->width), static_cast<float>(image->height),
+                               image->handle_x, image->handle_y);
+  TRotatedRect r;
+  if (!PlaceAsRotatedRect(p, r)) {
+    DrawTexturedQuad(texture, p);
+    return;
+  }
+  const SDL_Color c = ShapeColour();
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const SDL_FRect dst{r.x, r.y, r.w, r.h};
+  const SDL_FPoint pivot{r.pivotX, r.pivotY};
+  const int flip = (r.flipX ? SDL_FLIP_HORIZONTAL : 0) | (r.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(RenderTarget().renderer, texture, nullptr, &dst, r.angle, &pivot,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawRect(float x, float y, float w, float h) {
+  if (!ApplyViewportClip()) return;
+  const TPlacement p = PlaceAt(x, y, w, h, 0, 0);
+  const auto corners = MapImageCorners(p);
+  if (Turns(p.rotation)) {
+    FillConvex(corners.data(), 4);
+    return;
+  }
+  const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+  const float top = std::min(corners[0].y, corners[2].y), bottom = std::max(corners[0].y, corners[2].y);
+  ApplyShapeColour();
+  const SDL_FRect rect{left, top, right - left, bottom - top};
+  SDL_RenderFillRectF(RenderTarget().renderer, &rect);
+}
+
+void DrawOval(float x, float y, float w, float h) {
+  if (!ApplyViewportClip()) return;
+  const TPlacement p = PlaceAt(x, y, w, h, 0, 0);
+  constexpr int kSides = 48;
+  TPoint2 rim[kSides];
+  for (int i = 0; i < kSides; ++i) {
+    const double a = 2.0 * M_PI * i / kSides;
+    rim[i] = MapPicturePoint(p, static_cast<float>(w * 0.5 * (1 + std::cos(a))),
+                             static_cast<float>(h * 0.5 * (1 + std::sin(a))));
+  }
+  FillConvex(rim, kSides);
+}
+
+void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel) {
+  if (!ApplyViewportClip()) return;
+  // Scale and rotation act about the first point.
+  const TPlacement p = PlaceAt(x1, y1, 0, 0, 0, 0);
+  const TPoint2 a = MapPicturePoint(p, 0, 0);
+  TPoint2 b = MapPicturePoint(p, x2 - x1, y2 - y1);
+  if (!drawLastPixel) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float length = std::max(std::fabs(dx), std::fabs(dy));
+    if (length < 1) return;
+    b.x -= dx / length;
+    b.y -= dy / length;
+  }
+  ApplyShapeColour();
+  SDL_RenderDrawLineF(RenderTarget().renderer, a.x, a.y, b.x, b.y);
+}
+
+void PlotPoint(float x, float y) {
+  if (!ApplyViewportClip()) return;
+  const TPoint2 at = MapPicturePoint(PlaceAt(x, y, 0, 0, 0, 0), 0, 0);
+  ApplyShapeColour();
+  SDL_RenderDrawPointF(RenderTarget().renderer, std::floor(at.x), std::floor(at.y));
+}
+
+void ClearScreen() {
+  SDL_Renderer* r = RenderTarget().renderer;
+  // SDL's own clear ignores clipping; a clear fills only the viewport.
+  if (!ApplyViewportClip()) return;
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(r, &clip);
+  int red, green, blue;
+  GetClearColor(red, green, blue);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>(red), static_cast<Uint8>(green), static_cast<Uint8>(blue), 255);
+  SDL_RenderFillRect(r, &clip);
+}

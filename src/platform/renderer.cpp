@@ -1,0 +1,131 @@
+#include "platform/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/draw_state.h"
+
+TRenderTarget& RenderTarget() {
+  static TRenderTarget target;
+  return target;
+}
+
+TImageTexture::~TImageTexture() {
+  // A closed mode took its textures with its renderer.
+  const TRenderTarget& t = RenderTarget();
+  if (!t.renderer || t.generation != generation) return;
+  if (texture) SDL_DestroyTexture(texture);
+  if (maskTexture) SDL_DestroyTexture(maskTexture);
+}
+
+namespace {
+
+SDL_Texture* MakeTexture(const TPixmap& pixmap, bool filtered) {
+  SDL_Renderer* r = RenderTarget().renderer;
+  if (!r || pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
+  SDL_Texture* tex =
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height);
+  if (!tex) return nullptr;
+  SDL_UpdateTexture(tex, nullptr, pixmap.pixels.data(), pixmap.width * 4);
+  SDL_SetTextureScaleMode(tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return tex;
+}
+
+TPixmap CutAlpha(const TPixmap& pixmap) {
+  TPixmap cut = pixmap;
+  for (uint32_t& c : cut.pixels) c = (c >> 24) >= 0x80 ? (c | 0xFF000000u) : (c & 0x00FFFFFFu);
+  return cut;
+}
+
+}  // namespace
+
+SDL_Texture* FrameTexture(TImage& image, int frame, bool masked) {
+  const TRenderTarget& t = RenderTarget();
+  if (!t.renderer || frame < 0 || frame >= image.Frames() || !image.pixmaps[frame]) return nullptr;
+  if (image.textures.size() < image.pixmaps.size()) image.textures.resize(image.pixmaps.size());
+  Ref<TImageTexture>& slot = image.textures[frame];
+  if (!slot || slot->generation != t.generation) {
+    slot = std::make_shared<TImageTexture>();
+    slot->generation = t.generation;
+  }
+  const bool filtered = (image.flags & FILTEREDIMAGE) != 0;
+  if (masked) {
+    if (!slot->maskTexture) slot->maskTexture = MakeTexture(CutAlpha(*image.pixmaps[frame]), filtered);
+    return slot->maskTexture;
+  }
+  if (!slot->texture) slot->texture = MakeTexture(*image.pixmaps[frame], filtered);
+  return slot->texture;
+}
+
+bool ApplyViewportClip() {
+  const TRenderTarget& t = RenderTarget();
+  if (!t.renderer) return false;
+  int x, y, w, h;
+  GetViewport(x, y, w, h);
+  const double kx = PixelsPerUnitX(), ky = PixelsPerUnitY();
+  const long left = std::max(0L, std::lround(x * kx));
+  const long top = std::max(0L, std::lround(y * ky));
+  const long right = std::min<long>(t.width, std::lround((static_cast<double>(x) + w) * kx));
+  const long bottom = std::min<long>(t.height, std::lround((static_cast<double>(y) + h) * ky));
+  if (right <= left || bottom <= top) return false;
+  const SDL_Rect clip{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                      static_cast<int>(bottom - top)};
+  SDL_RenderSetClipRect(t.renderer, &clip);
+  return true;
+}
+
+SDL_BlendMode SdlBlendMode(int mode) {
+  switch (mode) {
+    case SOLIDBLEND: return SDL_BLENDMODE_NONE;
+    case LIGHTBLEND: return SDL_BLENDMODE_ADD;
+    case SHADEBLEND: return SDL_BLENDMODE_MUL;
+    default: return SDL_BLENDMODE_BLEND;  // alpha, and mask over cut-out textures
+  }
+}
+
+SDL_Color ShapeColour() {
+  const TDrawState& s = DrawState();
+  // Solid and mask drawing ignore alpha.
+  const bool usesAlpha = s.blend != SOLIDBLEND && s.blend != MASKBLEND;
+  const Uint8 a = usesAlpha ? static_cast<Uint8>(std::lround(s.alpha * 255.0f)) : 255;
+  return {static_cast<Uint8>(s.red), static_cast<Uint8>(s.green), static_cast<Uint8>(s.blue), a};
+}
+
+void ApplyShapeColour() {
+  SDL_Renderer* r = RenderTarget().renderer;
+  const SDL_Color c = ShapeColour();
+  SDL_SetRenderDrawBlendMode(r, SdlBlendMode(DrawState().blend));
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+}
+
+TPlacement PlaceAt(float x, float y, float width, float height, float handleX, float handleY) {
+  const TDrawState& s = DrawState();
+  TPlacement p;
+  p.width = width;
+  p.height = height;
+  p.handleX = handleX;
+  p.handleY = handleY;
+  p.scaleX = s.scaleX;
+  p.scaleY = s.scaleY;
+  p.rotation = s.rotation;
+  p.x = x + s.originX;
+  p.y = y + s.originY;
+  p.unitX = PixelsPerUnitX();
+  p.unitY = PixelsPerUnitY();
+  return p;
+}
+
+void FillConvex(const TPoint2* points, int count) {
+  if (count < 3) return;
+  ApplyShapeColour();
+  const SDL_Color c = ShapeColour();
+  std::vector<SDL_Vertex> vertices(count);
+  for (int i = 0; i < count; ++i) vertices[i] = {{points[i].x, points[i].y}, c, {0, 0}};
+  std::vector<int> indices;
+  indices.reserve(static_cast<size_t>(count - 2) * 3);
+  for (int i = 1; i + 1 < count; ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_RenderGeometry(RenderTarget().renderer, nullptr, vertices.data(), count, indices.data(),
+                     static_cast<int>(indices.size()));
+}

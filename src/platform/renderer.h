@@ -1,0 +1,38 @@
+#pragma once
+// The SDL side of drawing: the open window and renderer, textures made from
+// image frames on first draw, and how the drawing state maps onto SDL.
+#include <SDL.h>
+
+#include "platform/draw_transform.h"
+#include "platform/image.h"
+
+class TImageTexture {
+ public:
+  ~TImageTexture();
+  SDL_Texture* texture = nullptr;
+  SDL_Texture* maskTexture = nullptr;  // alpha cut to all or nothing, for mask blending
+  unsigned generation = 0;             // the graphics mode it belongs to
+};
+
+struct TRenderTarget {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;  // null while no graphics mode is open
+  int width = 0, height = 0;         // back buffer, pixels
+  unsigned generation = 0;           // grows with every mode opened
+  bool fullscreen = false;
+  bool vsync = false;
+};
+TRenderTarget& RenderTarget();
+
+// The frame's texture for the open mode; null without a mode or on failure.
+SDL_Texture* FrameTexture(TImage& image, int frame, bool masked);
+// The viewport as clip rectangle; false when nothing of it is on screen.
+bool ApplyViewportClip();
+// Blend and colour for untextured drawing from the drawing state.
+void ApplyShapeColour();
+SDL_Color ShapeColour();
+SDL_BlendMode SdlBlendMode(int mode);
+// A placement for drawing at (x, y) plus the origin under the current state.
+TPlacement PlaceAt(float x, float y, float width, float height, float handleX, float handleY);
+// A filled polygon in back-buffer pixels (convex, as a fan) in the shape colour.
+void FillConvex(const TPoint2* points, int count);
