@@ -41,7 +41,10 @@ int TMixer::AllocateChannel() {
 
 void TMixer::ReleaseChannel(int id) {
   std::lock_guard guard(lock_);
-  if (Channel* channel = Find(id)) channel->owned = false;
+  if (Channel* channel = Find(id)) {
+    channel->owned = false;
+    if (!channel->playing) channel->sound = nullptr;  // music is large; let it go now
+  }
 }
 
 void TMixer::Play(int id, Ref<const TSound> sound) {
