@@ -37,7 +37,7 @@ bool ToSigned16(SDL_AudioFormat format, const Uint8* bytes, Uint32 length, int c
       ConvertEach<Uint8>(bytes, count, out, [](Uint8 v) { return int16_t((v - 128) * 256); });
       return true;
     case AUDIO_S16LSB:
-      ConvertEach<Sint16>(bytes, count, out, [](Sint16 v) { return SDL_SwapLE16(v); });
+      ConvertEach<Sint16>(bytes, count, out, [](Sint16 v) { return int16_t(SDL_SwapLE16(v)); });
       return true;
     case AUDIO_S32LSB:
       ConvertEach<Sint32>(bytes, count, out,

@@ -22,16 +22,20 @@ TEST(SoundDecode, WavSampleFormatsBecomeSigned16Bit) {
     int bits, channels, rate;
     std::vector<int> raw;
     std::vector<int16_t> expected;
+    int format;
   };
   const std::vector<Case> cases = {
-      {"8-bit mono", 8, 1, 11025, {0x80, 0xff, 0x00, 0x90}, {0, 127 << 8, -32768, 16 << 8}},
-      {"8-bit stereo", 8, 2, 22050, {0x80, 0x40, 0xc0, 0x80}, {0, -64 << 8, 64 << 8, 0}},
-      {"16-bit mono", 16, 1, 44100, {0, 0x7fff, 0x8000, 0xfffe}, {0, 32767, -32768, -2}},
-      {"16-bit stereo", 16, 2, 48000, {1234, 0xfb2e, 0, 0x7fff}, {1234, -1234, 0, 32767}},
-      {"24-bit mono", 24, 1, 96000, {0x123456, 0x7fffff, 0x800000, 0}, {0x1234, 32767, -32768, 0}},
+      {"8-bit mono", 8, 1, 11025, {0x80, 0xff, 0x00, 0x90}, {0, 127 << 8, -32768, 16 << 8}, 1},
+      {"8-bit stereo", 8, 2, 22050, {0x80, 0x40, 0xc0, 0x80}, {0, -64 << 8, 64 << 8, 0}, 1},
+      {"16-bit mono", 16, 1, 44100, {0, 0x7fff, 0x8000, 0xfffe}, {0, 32767, -32768, -2}, 1},
+      {"16-bit stereo", 16, 2, 48000, {1234, 0xfb2e, 0, 0x7fff}, {1234, -1234, 0, 32767}, 1},
+      {"24-bit mono", 24, 1, 96000, {0x123456, 0x7fffff, 0x800000, 0}, {0x1234, 32767, -32768, 0},
+       1},
+      {"float mono (0.5, -1, 2, 0)", 32, 1, 8000, {0x3f000000, int(0xbf800000), 0x40000000, 0},
+       {16384, -32767, 32767, 0}, 3},
   };
   for (const Case& c : cases) {
-    Ref<TSound> sound = Decode(MakeWav(c.raw, c.bits, c.channels, c.rate));
+    Ref<TSound> sound = Decode(MakeWav(c.raw, c.bits, c.channels, c.rate, c.format));
     ASSERT_TRUE(sound) << c.name;
     EXPECT_EQ(sound->sampleRate, c.rate) << c.name;
     EXPECT_EQ(sound->channels, c.channels) << c.name;

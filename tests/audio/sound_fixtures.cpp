@@ -33,7 +33,8 @@ void PutPage(std::vector<uint8_t>& out, const ogg_page& page) {
 
 }  // namespace
 
-std::vector<uint8_t> MakeWav(const std::vector<int>& samples, int bits, int channels, int rate) {
+std::vector<uint8_t> MakeWav(const std::vector<int>& samples, int bits, int channels, int rate,
+                             int format) {
   const int width = bits / 8;
   const uint32_t dataSize = static_cast<uint32_t>(samples.size() * width);
   std::vector<uint8_t> out;
@@ -42,7 +43,7 @@ std::vector<uint8_t> MakeWav(const std::vector<int>& samples, int bits, int chan
   PutTag(out, "WAVE");
   PutTag(out, "fmt ");
   Put(out, 16, 4);
-  Put(out, 1, 2);  // PCM
+  Put(out, format, 2);
   Put(out, channels, 2);
   Put(out, rate, 4);
   Put(out, rate * channels * width, 4);

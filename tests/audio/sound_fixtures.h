@@ -8,8 +8,10 @@
 Ref<TSound> MakeSound(std::vector<int16_t> samples, int sampleRate = 44100, int channels = 1,
                       bool loop = false);
 
-// A PCM WAV file; samples are raw values of the given width (8-bit unsigned).
-std::vector<uint8_t> MakeWav(const std::vector<int>& samples, int bits, int channels, int rate);
+// A WAV file; samples are raw values of the given width (8-bit unsigned);
+// format 1 is integer PCM, 3 IEEE float.
+std::vector<uint8_t> MakeWav(const std::vector<int>& samples, int bits, int channels, int rate,
+                             int format = 1);
 
 // An Ogg Vorbis file of a sine tone at half scale.
 std::vector<uint8_t> MakeOggSine(int frames, int channels, int rate, double frequency);
