@@ -1,0 +1,3 @@
+#pragma once
+// The screen after the last level.
+void ShowGameEnd();

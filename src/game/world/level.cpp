@@ -1,0 +1,141 @@
+#include "game/world/level.h"
+
+#include <cstdio>
+
+#include "archive/pak.h"
+#include "game/effects/countdown.h"
+#include "game/globals.h"
+#include "game/ninjas/ninja.h"
+#include "game/screens/end_screen.h"
+#include "game/startup_shared.h"
+#include "game/world/joint.h"
+#include "game/world/level_file.h"
+#include "game/world/level_space.h"
+#include "game/world/placement.h"
+#include "physics/chipmunk.h"
+#include "platform/system.h"
+
+namespace {
+
+std::string LevelFileName(int level) { return "LV" + ZeroPad(level, 3) + ".LEV"; }
+
+void ClearWorld() {
+  ObstacleList.Clear();
+  ClearNinjas();
+  PowerIconList.Clear();
+  CollectGarbage();
+  NinjasSaved = 0;
+  LevelOver = 0;
+  ResultShown = 0;
+}
+
+void PlaceObstacles(const TLevelFile& level) {
+  for (const TObstacleRecord& r : level.Obstacles)
+    PlaceObstacle(r.Name, static_cast<float>(r.X), static_cast<float>(r.Y), r.Rotation, r.Scale,
+                  r.FlipX, r.FlipY, r.ZIndex, r.Stats);
+}
+
+void FillJointList(const TLevelFile& level) {
+  JointList.Clear();
+  for (const TJointRecord& r : level.Joints) {
+    auto j = std::make_shared<TJoint>();
+    j->OB1 = r.OB1;
+    j->OB2 = r.OB2;
+    j->JPX1 = r.JPX1;
+    j->JPY1 = r.JPY1;
+    j->JPX2 = r.JPX2;
+    j->JPY2 = r.JPY2;
+    j->AnchorX = r.AnchorX;
+    j->AnchorY = r.AnchorY;
+    j->MinDis = r.MinDis;
+    j->MaxDis = r.MaxDis;
+    j->JointType = r.JointType;
+    JointList.AddLast(j);
+  }
+  if (!JointList.IsEmpty()) CreateJoints();
+}
+
+}  // namespace
+
+void StartLevel(int level) {
+  std::string name = LevelFileName(level);
+  if (!OpenPakEntry("Levels\\" + name) && level > 0) {
+    ShowGameEnd();
+    LevelsExhausted = 1;
+    return;
+  }
+  CurrentLevel = level;
+  LoadLevel(name);
+}
+
+int LoadLevel(const std::string& fileName) {
+  Ref<TStream> stream = OpenPakEntry("Levels\\" + fileName);
+  if (!stream) {
+    CurrentLevel -= 1;
+    return 0;
+  }
+  TLevelFile level;
+  std::string error;
+  LevelReadResult read = ReadLevelFile(*stream, level, error);
+  stream->Close();
+  if (read == LevelReadResult::Damaged) {
+    // Refused whole: the world of the previous level stays untouched.
+    std::fprintf(stderr, "Level %s refused: %s\n", fileName.c_str(), error.c_str());
+    CurrentLevel -= 1;
+    return 0;
+  }
+
+  ClearWorld();
+  BuildLevelSpace();
+  if (read == LevelReadResult::OtherVersion) {
+    std::fprintf(stderr, "Level %s: %s\n", fileName.c_str(), error.c_str());
+    JointList.Clear();  // its joints went with the old space
+    return 0;
+  }
+
+  NinjasToRelease = level.NinjasToRelease;
+  NinjasNeeded = level.NinjasNeeded;
+  LevelSeconds = level.LevelSeconds;
+  LevelTimer->Time = static_cast<int32_t>(static_cast<uint32_t>(LevelSeconds) * 1000u);
+  LevelTimer->Reset();
+
+  PlaceObstacles(level);
+  LevelTitle = level.Title;
+  for (int i = 0; i < 5; ++i) PowerCounts[i] = level.Stocks[i];
+  FillJointList(level);
+
+  LevelMusic = level.Music.empty() ? nullptr : LoadSound("pak::Music\\" + level.Music, 1);
+  SetAutoCentreHandle(0);
+  LevelBackground = LoadScaledImage("pak::" + level.Background, 2);
+  SetAutoCentreHandle(1);
+  return 0;
+}
+
+void ClearNinjas() {
+  for (const Ref<TNinja>& ninja : NinjaList) {
+    if (ninja->Body) {
+      ninja->Body->SetData(nullptr);
+      ninja->Body->Free();
+    }
+    if (ninja->shape) {
+      ninja->shape->SetData(nullptr);
+      ninja->shape->Free();
+    }
+  }
+  NinjaList.Clear();
+}
+
+Ref<TObstacle> FindObstacle(int obid) {
+  for (const Ref<TObstacle>& o : ObstacleList)
+    if (o->OBID == obid) return o;
+  return nullptr;
+}
+
+void UpdatePhysics() { StepPhysics(); }
+
+void StepPhysics() {
+  SlowMotionTimer->CountDown();
+  double dt = 0.025f / 30.0;
+  if (SlowMotionTimer->TimeLeft > 0) dt *= 0.25;
+  for (int i = 0; i < 30; ++i) LevelSpace->DoStep(static_cast<float>(dt));
+}

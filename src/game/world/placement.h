@@ -1,0 +1,14 @@
+#pragma once
+// Turning one obstacle record of a level into a placed obstacle with its
+// body and shapes in the level space.
+#include <string>
+
+#include "game/world/obstacle.h"
+
+// (v.x * sx * scale, v.y * sy * scale), sx and sy -1 for a mirrored axis.
+CPVect FlipScaleVect(CPVect v, float scale, int flipX, int flipY);
+
+// Appends the obstacle to ObstacleList; a template that cannot be loaded is
+// reported and left out.
+void PlaceObstacle(const std::string& name, float x, float y, int rotation, float scale,
+                   int flipX, int flipY, int zIndex, const TObstacleStats& stats);
