@@ -2,6 +2,7 @@
 // Short-lived sprites: glows, puffs, droplets, plant bursts and the towers'
 // arrows. Each lives on ParticleList until its lifetime has passed.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/image.h"
@@ -11,7 +12,7 @@ class CPBody;
 class CPShape;
 class TNinja;
 
-class TParticle {
+class TParticle : public std::enable_shared_from_this<TParticle> {
  public:
   static constexpr int Plain = 0;
   static constexpr int Arrow = 1;  // kills every ninja it comes near

@@ -1,0 +1,152 @@
+#include "game/effects/particle.h"
+
+#include <cmath>
+
+#include "game/effects/frame_pacing.h"
+#include "game/effects/game_clock.h"
+#include "game/globals.h"
+#include "game/ninjas/ninja.h"
+#include "game/startup_shared.h"
+#include "physics/chipmunk.h"
+#include "platform/draw.h"
+
+namespace {
+// An arrow kills a ninja whose centre is within this many units on both axes.
+constexpr float kArrowReach = 15.0f;
+}  // namespace
+
+Ref<TParticle> TParticle::Create(float x, float y) {
+  auto p = std::make_shared<TParticle>();
+  p->X = x;
+  p->Y = y;
+  p->StartAlpha = 1.0f;
+  p->RepeatCount = 1;
+  p->LifeTime = ClockNow();
+  p->FrameDelay = 60;
+  p->MoveDelay = 5;
+  p->Falloff = 0.01f;
+  p->CurrentFrame = p->AnimStart;
+  p->CurrentAlpha = p->StartAlpha;
+  p->Duration = 1000;
+  p->CurrentScale = 1.0f;
+  ParticleList.AddLast(p);
+  return p;
+}
+
+void TParticle::SetVelocity(float xvel, float yvel) {
+  XVel = xvel;
+  YVel = yvel;
+}
+
+void TParticle::SetAnim(int start, int end, const std::vector<Ref<TImage>>& frames) {
+  AnimStart = start;
+  AnimEnd = end;
+  Frames = frames;
+}
+
+void TParticle::SetRGB(int r, int g, int b) {
+  R = r;
+  G = g;
+  B = b;
+}
+
+void TParticle::Update() {
+  int64_t now = ClockNow();
+  if (Body) {
+    CPVect p = Body->GetPosition();
+    X = p.x;
+    Y = p.y;
+  } else {
+    float a = ClampFloat(static_cast<float>(PerFrameAmount(1)), 0.001f, 2.0f);
+    X += a * XVel;
+    Y += a * YVel;
+    XVel *= 1 - a * Falloff;
+    YVel *= 1 - a * Falloff;
+    YVel += a * Gravity;
+    CurrentRot += a * RotationDelta;
+    CurrentAlpha += a * AlphaDelta;
+    CurrentScale += a * ScaleDelta;
+    LastMMill = now;
+    if (now - LastAMill > FrameDelay) {
+      CurrentFrame += 1;
+      CurrentAlpha = ClampFloat(CurrentAlpha, 0, 1);
+      if (CurrentFrame > AnimEnd) CurrentFrame = PingPong == 0 ? AnimStart : AnimEnd;
+      LastAMill = now;
+    }
+  }
+  if (now - LifeTime > Duration) {
+    if (Body) Body->Free();
+    if (Shape) Shape->Free();
+    ParticleList.Remove(shared_from_this());
+  }
+}
+
+void TParticle::Draw() {
+  SetColor(R, G, B);
+  SetAlpha(CurrentAlpha);
+  SetScaledScale(CurrentScale, CurrentScale);
+  SetRotation(CurrentRot);
+  if (Frames.empty() || DebugDrawParticles == 1) {
+    if (!uNinja) {
+      PlotPoint(X, Y);
+    } else if (uNinja->Dead == 0 && uNinja->Body) {
+      CPVect from = uNinja->Body->GetPosition();
+      DrawLine(from.x, from.y, X, Y, 1);
+    }
+  } else {
+    // A frame past the end of the pictures shows the nearest one.
+    int last = static_cast<int>(Frames.size()) - 1;
+    int frame = CurrentFrame < 0 ? 0 : CurrentFrame > last ? last : CurrentFrame;
+    DrawImage(Frames[frame], X, Y, 0);
+  }
+  SetScaledScale(1, 1);
+  SetRotation(0);
+  SetColor(255, 255, 255);
+  SetAlpha(1);
+}
+
+void UpdateParticles() {
+  for (Ref<TParticle> p : ParticleList) {
+    p->Update();
+    p->Draw();
+    if (p->ParticleType != TParticle::Arrow) continue;
+    // One arrow kills every ninja inside its reach, and keeps looking.
+    for (const Ref<TNinja>& ninja : NinjaList) {
+      if (!ninja->Body) continue;
+      CPVect n = ninja->Body->GetPosition();
+      if (std::fabs(p->X - n.x) < kArrowReach && std::fabs(p->Y - n.y) < kArrowReach) {
+        ninja->Dead = 1;
+        ParticleList.Remove(p);
+      }
+    }
+  }
+}
+
+void SpawnBodyParticle(int x, int y, int vx, int vy, const Ref<TNinja>& ninja) {
+  Ref<CPBody> body = CPBody::Create(0.1f, 10.5f);
+  body->SetPosition(NewVect(x, y));
+  body->SetVelocity(NewVect(vx, vy));
+  Ref<CPShape> shape = CPCircleShape::Create(body, 3.0f, NewVect(0, 0));
+  shape->SetElasticity(0);
+  shape->SetFriction(0);
+  shape->SetCollisionType(1);
+  shape->SetGroup(1);  // the ninjas' group: never touches a ninja
+  if (LevelSpace) LevelSpace->AddShape(shape);
+  CPVect at = body->GetPosition();
+  Ref<TParticle> p = TParticle::Create(at.x, at.y);
+  p->Duration = 2000;
+  p->Body = body;
+  p->Shape = shape;
+  p->uNinja = ninja;
+  body->SetData(p);
+  if (LevelSpace) LevelSpace->AddBody(body);
+}
+
+Ref<TScaleVec> TScaleVec::Create(float x, float y, float t, int hit) {
+  auto v = std::make_shared<TScaleVec>();
+  v->X = x;
+  v->Y = y;
+  v->T = t;
+  v->Hit = hit;
+  return v;
+}
