@@ -1,5 +1,6 @@
 // Finding an entry by its resource path and reading it into memory.
 #include <cstdint>
+#include <string_view>
 
 #include "archive/pak.h"
 #include "archive/pak_globals.h"
@@ -9,12 +10,20 @@
 
 namespace {
 
+std::string_view BareName(std::string_view path) {
+  for (size_t i = path.size(); i > 0; --i)
+    if (path[i - 1] == '\\' || path[i - 1] == '/') return path.substr(i);
+  return path;
+}
+
+// PakFile is lower-cased when the directory is read, so the names compare as they stand.
 const TPakEntry* FindEntry(const TPakGlobal& archive, const std::string& path) {
   bool byName = path.find_first_of("\\/") == std::string::npos;
   std::string wanted = StringToLower(path);
   for (const Ref<TPakEntry>& entry : archive.Entries) {
-    const std::string& name = byName ? StripPakDir(entry->PakFile) : entry->PakFile;
-    if (CompareStrings(StringToLower(name), wanted) == 0) return entry.get();
+    std::string_view name = entry->PakFile;
+    if (byName) name = BareName(name);
+    if (name == wanted) return entry.get();
   }
   return nullptr;
 }
@@ -37,10 +46,7 @@ Ref<TStream> ReadEntry(const TPakGlobal& archive, const TPakEntry& entry) {
 
 }  // namespace
 
-std::string StripPakDir(const std::string& path) {
-  size_t at = path.find_last_of("\\/");
-  return at == std::string::npos ? path : path.substr(at + 1);
-}
+std::string StripPakDir(const std::string& path) { return std::string(BareName(path)); }
 
 Ref<TStream> OpenPakEntry(const TPakGlobal* archive, const std::string& path) {
   if (!UsePakArchive) return OpenFileForReading(path);
