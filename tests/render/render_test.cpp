@@ -1,0 +1,165 @@
+// Drawing into a real back buffer on the offscreen driver and reading it back.
+#include "render_fixture.h"
+
+TEST_F(RenderTest, BlendModesTintAndAlpha) {
+  const struct {
+    const char* name;
+    int blend;
+    int r, g, b;    // tint
+    float alpha;
+    uint32_t picture;
+    int er, eg, eb; // expected over a background of (200, 100, 50)
+  } cases[] = {
+      {"alpha", ALPHABLEND, 255, 255, 255, 0.5f, 0xFFFFFFFF, 228, 178, 153},
+      {"alpha of the picture", ALPHABLEND, 255, 255, 255, 1, 0x80000000, 100, 50, 25},
+      {"solid ignores alpha", SOLIDBLEND, 255, 255, 255, 0.25f, 0xFF0000FF, 0, 0, 255},
+      {"tint", SOLIDBLEND, 255, 0, 128, 1, 0xFFFFFFFF, 255, 0, 128},
+      {"light adds", LIGHTBLEND, 255, 255, 255, 0.5f, 0xFF0080FF, 200, 164, 178},
+      {"shade multiplies", SHADEBLEND, 255, 255, 255, 1, 0xFF808080, 100, 50, 25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetDrawState();
+    SetClearColor(200, 100, 50);
+    ClearScreen();
+    SetBlendMode(c.blend);
+    SetColor(c.r, c.g, c.b);
+    SetAlpha(c.alpha);
+    DrawImage(Solid(20, 20, c.picture), 10, 10);
+    const Ref<TPixmap> frame = ReadFramePixels();
+    EXPECT_TRUE(PixelIs(frame, 20, 20, c.er, c.eg, c.eb));
+    EXPECT_TRUE(PixelIs(frame, 40, 20, 200, 100, 50));  // outside the picture
+  }
+}
+
+TEST_F(RenderTest, ImageTurnsClockwiseAboutCentredHandle) {
+  Ref<TImage> image = RedGreen(40, 10);
+  CentreImageHandle(image);
+  SetRotation(90);
+  DrawImage(image, 80, 60);
+  const Ref<TPixmap> frame = ReadFramePixels();
+  SaveArtefact(frame, "render_rotated");
+  EXPECT_TRUE(PixelIs(frame, 80, 50, 255, 0, 0));  // the left half now points up
+  EXPECT_TRUE(PixelIs(frame, 80, 70, 0, 255, 0));
+  EXPECT_TRUE(PixelIs(frame, 65, 60, 0, 0, 0));    // where it lay before turning
+  EXPECT_TRUE(PixelIs(frame, 80, 82, 0, 0, 0));
+}
+
+TEST_F(RenderTest, NegativeScaleMirrorsAboutHandle) {
+  Ref<TImage> image = RedGreen(40, 10);  // handle top-left
+  SetScale(-1, 2);
+  DrawImage(image, 80, 20);
+  const Ref<TPixmap> frame = ReadFramePixels();
+  EXPECT_TRUE(PixelIs(frame, 75, 35, 255, 0, 0));  // left half now right of the middle
+  EXPECT_TRUE(PixelIs(frame, 45, 35, 0, 255, 0));
+  EXPECT_TRUE(PixelIs(frame, 85, 25, 0, 0, 0));
+  EXPECT_TRUE(PixelIs(frame, 60, 42, 0, 0, 0));  // 10 high, doubled: rows 20 to 39
+}
+
+TEST_F(RenderTest, VirtualResolutionStretchesEachAxisApart) {
+  SetVirtualResolution(80, 240);  // 2 pixels per unit across, half a pixel down
+  SetColor(255, 255, 0);
+  DrawRect(10, 40, 20, 40);  // pixels x 20..60, y 20..40
+  Ref<TImage> bar = Solid(20, 4, 0xFFFFFFFF);
+  CentreImageHandle(bar);
+  SetRotation(90);           // turning in stretched units: pixels x 76..84, y 55..65
+  SetBlendMode(ALPHABLEND);  // tint and alpha hold on this path too
+  SetColor(0, 255, 255);
+  SetAlpha(0.5f);
+  DrawImage(bar, 40, 120);
+  const Ref<TPixmap> frame = ReadFramePixels();
+  SaveArtefact(frame, "render_virtual");
+  EXPECT_TRUE(PixelIs(frame, 22, 22, 255, 255, 0));
+  EXPECT_TRUE(PixelIs(frame, 58, 38, 255, 255, 0));
+  EXPECT_TRUE(PixelIs(frame, 62, 30, 0, 0, 0));
+  EXPECT_TRUE(PixelIs(frame, 40, 42, 0, 0, 0));
+  EXPECT_TRUE(PixelIs(frame, 80, 60, 0, 128, 128));
+  EXPECT_TRUE(PixelIs(frame, 80, 52, 0, 0, 0));
+  EXPECT_TRUE(PixelIs(frame, 72, 60, 0, 0, 0));
+}
+
+TEST_F(RenderTest, ViewportIsAbsoluteWhileOriginMovesDrawing) {
+  SetOrigin(50, 0);
+  SetViewport(0, 0, 60, 120);
+  SetColor(0, 0, 255);
+  DrawRect(0, 0, 100, 100);  // lands at x 50..150, clipped at 60
+  int x, y, w, h;
+  GetViewport(x, y, w, h);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(w, 60);
+  const Ref<TPixmap> frame = ReadFramePixels();
+  EXPECT_TRUE(PixelIs(frame, 52, 50, 0, 0, 255));
+  EXPECT_TRUE(PixelIs(frame, 58, 50, 0, 0, 255));
+  EXPECT_TRUE(PixelIs(frame, 62, 50, 0, 0, 0));
+  EXPECT_TRUE(PixelIs(frame, 45, 50, 0, 0, 0));
+}
+
+TEST_F(RenderTest, ClearScreenFillsOnlyTheViewport) {
+  SetVirtualResolution(80, 60);  // 2 pixels per unit
+  SetClearColor(0, 255, 0);
+  SetViewport(10, 10, 20, 20);   // pixels 20..60
+  ClearScreen();
+  int r, g, b;
+  GetClearColor(r, g, b);
+  EXPECT_EQ(g, 255);
+  const Ref<TPixmap> frame = ReadFramePixels();
+  EXPECT_TRUE(PixelIs(frame, 21, 21, 0, 255, 0));
+  EXPECT_TRUE(PixelIs(frame, 58, 58, 0, 255, 0));
+  EXPECT_TRUE(PixelIs(frame, 18, 30, 0, 0, 0));
+  EXPECT_TRUE(PixelIs(frame, 30, 62, 0, 0, 0));
+
+  SetViewport(0, 0, 0, 0);  // an empty viewport draws and clears nothing
+  SetClearColor(255, 0, 0);
+  ClearScreen();
+  EXPECT_TRUE(PixelIs(ReadFramePixels(), 30, 30, 0, 255, 0));
+}
+
+TEST_F(RenderTest, StartStateAndWholeSpaceViewport) {
+  int r, g, b, x, y, w, h;
+  GetColor(r, g, b);
+  EXPECT_EQ(r + g + b, 3 * 255);
+  EXPECT_EQ(GetAlpha(), 1.0f);
+  EXPECT_EQ(GetBlendMode(), SOLIDBLEND);
+  EXPECT_EQ(GetVirtualWidth(), kWidth);
+  SetVirtualResolution(1680, 1050);
+  GetViewport(x, y, w, h);  // never set: it follows the whole space
+  EXPECT_EQ(w, 1680);
+  EXPECT_EQ(h, 1050);
+  SetAlpha(3);
+  EXPECT_EQ(GetAlpha(), 1.0f);
+  SetAlpha(-1);
+  EXPECT_EQ(GetAlpha(), 0.0f);
+}
+
+// Pictures may be loaded before any mode and outlive a mode change.
+TEST_F(RenderTest, TexturesAreMadeAgainForANewMode) {
+  Ref<TImage> image = Solid(10, 10, 0xFFFF00FF);
+  DrawImage(image, 0, 0);
+  EXPECT_TRUE(PixelIs(ReadFramePixels(), 5, 5, 255, 0, 255));
+  CloseGraphicsMode();
+  ASSERT_TRUE(OpenGraphics(kWidth, kHeight, 0, 60, 0));
+  DrawImage(image, 20, 0);
+  EXPECT_TRUE(PixelIs(ReadFramePixels(), 25, 5, 255, 0, 255));
+  DrawImage(nullptr, 0, 0);  // a null image draws nothing
+  DrawImage(image, 0, 0, 3);
+}
+
+TEST_F(RenderTest, ShapesAndPlainText) {
+  SetColor(255, 255, 255);
+  DrawLine(10, 100, 50, 100);
+  PlotPoint(5, 5);
+  DrawOval(100, 10, 40, 20);
+  DrawPlainText("HI 42", 10, 40);
+  const Ref<TPixmap> frame = ReadFramePixels();
+  SaveArtefact(frame, "render_shapes");
+  EXPECT_TRUE(PixelIs(frame, 30, 100, 255, 255, 255));
+  EXPECT_TRUE(PixelIs(frame, 5, 5, 255, 255, 255));
+  EXPECT_TRUE(PixelIs(frame, 120, 20, 255, 255, 255));  // the oval's centre
+  EXPECT_TRUE(PixelIs(frame, 101, 11, 0, 0, 0));        // its bounding box's corner
+  int lit = 0;
+  for (int y = 40; y < 47; ++y)
+    for (int x = 10; x < 40; ++x) lit += (frame->ReadPixel(x, y) & 0xFFFFFF) != 0;
+  EXPECT_GT(lit, 20);
+  EXPECT_TRUE(PixelIs(frame, 10, 40, 255, 255, 255));  // H's top-left pixel
+  EXPECT_TRUE(PixelIs(frame, 11, 40, 0, 0, 0));
+}
