@@ -14,7 +14,8 @@ int LoadScoreTable() {
   const std::string current = StringToUpper(CurrentPlayerName);
   // The listing comes reversed and each entry goes to the front, so the
   // table keeps the folder's own order for equal scores.
-  for (const std::string& name : *ListFiles(SaveFolder, ".NJA")) {
+  Ref<TList<std::string>> names = ListFiles(SaveFolder, ".NJA");
+  for (const std::string& name : *names) {
     auto entry = TScoreEntry::Create("", 0, 0);
     if (!ReadScoreFile(SaveFolder + name, *entry)) continue;
     // A name that cannot be saved back to its own file stays out of the table.

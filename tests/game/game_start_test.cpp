@@ -1,0 +1,90 @@
+// Runs the built game as a child process in a folder of its own, with an empty
+// home folder, and looks at what it leaves behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+
+#include "temp_folder.h"
+
+namespace fs = std::filesystem;
+
+class GameStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Game());
+    fs::create_directories(Home());
+    // A copy, not a link: the game finds its folder through its own file.
+    fs::copy_file(KAGEROU_EXECUTABLE, Game() / "kagerou");
+    fs::permissions(Game() / "kagerou", fs::perms::owner_all, fs::perm_options::add);
+  }
+  fs::path Game() const { return root.Path() / "game"; }
+  fs::path Home() const { return root.Path() / "home"; }
+  fs::path SaveFolder() const { return Home() / "Documents" / "Kagerou"; }
+  void AddDataPak() const { fs::copy_file(KAGEROU_DATAPAK, Game() / "Data.pak"); }
+
+  // The exit code of the game.
+  int Run() const {
+    const std::string command = "cd '" + Game().string() + "' && env -u XDG_DOCUMENTS_DIR HOME='" +
+                                Home().string() + "' XDG_CONFIG_HOME='" + (Home() / ".config").string() +
+                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./kagerou 2>'" +
+                                (root.Path() / "stderr.txt").string() + "'";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  }
+  std::string Stderr() const { return root.Read("stderr.txt"); }
+
+  TempFolder root;
+};
+
+namespace {
+std::string Int32(int v) {
+  std::string bytes;
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+  return bytes;
+}
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+}  // namespace
+
+TEST_F(GameStartTest, FirstStartWritesTheNamelessNinjasFile) {
+  AddDataPak();
+  ASSERT_EQ(Run(), 0) << Stderr();
+  const std::string name = "The Ninja with no Name!";
+  ASSERT_EQ(Names(SaveFolder()), std::vector<std::string>{name + ".NJA"});
+  EXPECT_EQ(ReadFile(SaveFolder() / (name + ".NJA")), name + "\r\n" + Int32(0) + Int32(0) + Int32(0));
+}
+
+TEST_F(GameStartTest, ContinuesWithTheLastPlayerAndKeepsHisFile) {
+  AddDataPak();
+  fs::create_directories(SaveFolder());
+  const std::string bob = "Bob\r\n" + Int32(3) + Int32(1500) + Int32(2);
+  std::ofstream(SaveFolder() / "Bob.NJA", std::ios::binary) << bob;
+  std::ofstream(SaveFolder() / "Last.ini", std::ios::binary) << "Bob\r\n";
+  ASSERT_EQ(Run(), 0) << Stderr();
+  EXPECT_EQ(Names(SaveFolder()), (std::vector<std::string>{"Bob.NJA", "Last.ini"}));
+  EXPECT_EQ(ReadFile(SaveFolder() / "Bob.NJA"), bob);
+}
+
+TEST_F(GameStartTest, WithoutTheArchiveItSaysSoAndWritesNothing) {
+  EXPECT_EQ(Run(), 0);
+  EXPECT_NE(Stderr().find("Unable to locate Data.pak resources\nPlease Re-install"), std::string::npos)
+      << Stderr();
+  EXPECT_TRUE(Names(Home()).empty());
+}
+
+TEST_F(GameStartTest, LevelTestFileIsUsedOnceAndRemoved) {
+  AddDataPak();
+  std::ofstream(Game() / "LEV.TEST", std::ios::binary) << "LV012.LEV\r\n";
+  ASSERT_EQ(Run(), 0) << Stderr();
+  EXPECT_FALSE(fs::exists(Game() / "LEV.TEST"));
+}
