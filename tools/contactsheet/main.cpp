@@ -17,7 +17,26 @@ constexpr int kColumns = 12, kCell = 160, kThumb = 144, kLabel = 18, kHeading = 
 struct Entry {
   std::string name;
   cairo_surface_t* picture;
+  int span;  // cells across and down: full-screen pictures get room to be seen
 };
+
+int SpanOf(cairo_surface_t* s) { return cairo_image_surface_get_width(s) >= 600 ? 3 : 1; }
+
+// Places the entries row by row; returns the height used and fills in the cell corners.
+int Layout(const std::vector<Entry>& entries, std::vector<std::pair<int, int>>* corners) {
+  int col = 0, y = 0, rowSpan = 0;
+  for (const Entry& e : entries) {
+    if (col + e.span > kColumns) {
+      y += rowSpan * (kCell + 4);
+      col = 0;
+      rowSpan = 0;
+    }
+    if (corners) corners->emplace_back(col * kCell, y);
+    col += e.span;
+    rowSpan = std::max(rowSpan, e.span);
+  }
+  return y + rowSpan * (kCell + 4);
+}
 
 std::vector<Entry> LoadFolder(const fs::path& folder) {
   std::vector<Entry> entries;
@@ -33,7 +52,7 @@ std::vector<Entry> LoadFolder(const fs::path& folder) {
       cairo_surface_destroy(s);
       continue;
     }
-    entries.push_back({p.filename().string(), s});
+    entries.push_back({p.filename().string(), s, SpanOf(s)});
   }
   return entries;
 }
@@ -50,9 +69,10 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
 
 void DrawCell(cairo_t* cr, const Entry& e, double x, double y) {
   int w = cairo_image_surface_get_width(e.picture), h = cairo_image_surface_get_height(e.picture);
-  double scale = std::min({double(kThumb) / w, double(kThumb) / h, 3.0});
+  double cell = kCell * e.span, box = cell - (kCell - kThumb), boxH = e.span * (kCell + 4) - (kCell - kThumb) - 4;
+  double scale = std::min({box / w, boxH / h, 3.0});
   double tw = w * scale, th = h * scale;
-  double tx = x + (kCell - tw) / 2, ty = y + 4 + (kThumb - th) / 2;
+  double tx = x + (cell - tw) / 2, ty = y + 4 + (boxH - th) / 2;
   Checker(cr, tx, ty, tw, th);
   cairo_save(cr);
   cairo_translate(cr, tx, ty);
@@ -65,7 +85,7 @@ void DrawCell(cairo_t* cr, const Entry& e, double x, double y) {
   cairo_set_font_size(cr, 11);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, e.name.c_str(), &ext);
-  cairo_move_to(cr, x + (kCell - ext.width) / 2 - ext.x_bearing, y + kThumb + kLabel - 4);
+  cairo_move_to(cr, x + (cell - ext.width) / 2 - ext.x_bearing, y + boxH + kLabel - 4);
   cairo_show_text(cr, e.name.c_str());
 }
 
@@ -81,8 +101,7 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) {
     auto entries = LoadFolder(fs::path(argv[1]) / argv[i]);
     if (entries.empty()) continue;
-    int rows = (int(entries.size()) + kColumns - 1) / kColumns;
-    height += kHeading + rows * (kCell + 4);
+    height += kHeading + Layout(entries, nullptr);
     groups.emplace_back(argv[i], std::move(entries));
   }
   int width = kColumns * kCell + 20;
@@ -98,11 +117,13 @@ int main(int argc, char** argv) {
     cairo_move_to(cr, 12, y + 24);
     cairo_show_text(cr, folder.c_str());
     y += kHeading;
+    std::vector<std::pair<int, int>> corners;
+    int used = Layout(entries, &corners);
     for (size_t n = 0; n < entries.size(); ++n) {
-      DrawCell(cr, entries[n], 10 + (n % kColumns) * kCell, y + (n / kColumns) * (kCell + 4));
+      DrawCell(cr, entries[n], 10 + corners[n].first, y + corners[n].second);
       cairo_surface_destroy(entries[n].picture);
     }
-    y += ((entries.size() + kColumns - 1) / kColumns) * (kCell + 4);
+    y += used;
   }
   cairo_destroy(cr);
   cairo_status_t status = cairo_surface_write_to_png(sheet, argv[2]);
