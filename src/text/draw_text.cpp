@@ -63,6 +63,42 @@ void DrawRounded(const TImage& picture, const Ref<TImage>& image, float x, float
   SetScale(oldX, oldY);
 }
 
+// Draws one glyph of a pass, through the hooks when there are any; returns
+// the code the pass goes on with (a hook may change it).
+int DrawGlyph(const PassKind& kind, TBitmapFont& font, const TBitMapChar& glyph, int c,
+              const TDrawingPoint& pen, const TDrawingPoint& lineOrigin, float sx, float sy, float rot,
+              bool hooks, bool rounding) {
+  const Ref<TDrawingPoint> pos = PointAtAngle(rot, pen, lineOrigin);
+  if (!hooks) {
+    if (rounding) {
+      DrawRounded(*glyph.Image, glyph.Image, pos->X, pos->Y, sx, sy);
+    } else {
+      DrawImage(glyph.Image, pos->X, pos->Y, 0);
+    }
+    return c;
+  }
+
+  auto action = std::make_shared<TDrawCharAction>();
+  action->Char = c;
+  action->X = pos->X;
+  action->Y = pos->Y;
+  action->font = font.weak_from_this().lock();
+  action->Status = kind.status;
+  if (kind.reportsScale) {
+    action->CurrentScaleX = sx;
+    action->CurrentScaleY = sy;
+  }
+  for (Ref<iTextRendererFXBase> fx = font.RenderFX; fx; fx = fx->ChainFX) ((*fx).*kind.hook)(action);
+
+  c = action->Char;
+  const TPrivateBitmapFont& data = *font.PrivateData;
+  const TBitMapChar* chosen = EntryIn(data.*kind.table, c);
+  if (action->Handled == 0 && EntryIn(data.Face, c) && chosen && chosen->Image) {
+    DrawImage(chosen->Image, action->X, action->Y, 0);
+  }
+  return c;
+}
+
 int DrawPass(const PassKind& kind, const std::string& text, float x, float y, TBitmapFont& font) {
   TPrivateBitmapFont& data = *font.PrivateData;
   const TGlyphTable& face = data.Face;
@@ -89,36 +125,10 @@ int DrawPass(const PassKind& kind, const std::string& text, float x, float y, TB
       lineOrigin = pen;
       continue;
     }
+    // A layer without a picture for this code draws nothing here but still
+    // advances, so the rest of the line stays on top of the other layers.
     const TBitMapChar* glyph = EntryIn(layer, c);
-    if (!glyph || !glyph->Image) continue;
-
-    const Ref<TDrawingPoint> pos = PointAtAngle(rot, pen, lineOrigin);
-    if (!hooks) {
-      if (rounding) {
-        DrawRounded(*glyph->Image, glyph->Image, pos->X, pos->Y, sx, sy);
-      } else {
-        DrawImage(glyph->Image, pos->X, pos->Y, 0);
-      }
-    } else {
-      auto action = std::make_shared<TDrawCharAction>();
-      action->Char = c;
-      action->X = pos->X;
-      action->Y = pos->Y;
-      action->font = font.weak_from_this().lock();
-      action->Status = kind.status;
-      if (kind.reportsScale) {
-        action->CurrentScaleX = sx;
-        action->CurrentScaleY = sy;
-      }
-      for (Ref<iTextRendererFXBase> fx = font.RenderFX; fx; fx = fx->ChainFX) {
-        ((*fx).*kind.hook)(action);
-      }
-      c = action->Char;
-      const TBitMapChar* chosen = EntryIn(layer, c);
-      if (action->Handled == 0 && EntryIn(face, c) && chosen && chosen->Image) {
-        DrawImage(chosen->Image, action->X, action->Y, 0);
-      }
-    }
+    if (glyph && glyph->Image) c = DrawGlyph(kind, font, *glyph, c, pen, lineOrigin, sx, sy, rot, hooks, rounding);
 
     // Every layer advances by the face's advance, so the three stay together.
     if (const TBitMapChar* advance = EntryIn(face, c)) {
