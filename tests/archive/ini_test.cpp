@@ -32,7 +32,8 @@ TEST(TIni, LoadsSectionsAndSavesThemBack) {
 
 TEST(TIni, SkipsWhatItCannotRead) {
   TempFolder dir;
-  std::string text = std::string("[\n=v\nk=\n k2 = \" \nlast=\"a\"\0ignored=1\n[Odd]x\nq=\"\"\n", 53);
+  const char raw[] = "[\n=v\nk=\n k2 = \" \nlast=\"a\"\0ignored=1\n[Odd]x\nq=\"\"\n";
+  std::string text(raw, sizeof raw - 1);
   dir.Write("odd.ini", text);
   Ref<TIni> ini = TIni::Load(dir / "odd.ini");
   ASSERT_TRUE(ini);
