@@ -1,0 +1,89 @@
+// What particles and sparks put on screen, read back from the offscreen driver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "effects_clock.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
+
+namespace {
+
+class EffectsDrawing : public EffectsTest {
+ protected:
+  void SetUp() override {
+    EffectsTest::SetUp();
+    if (!HasDisplay()) GTEST_SKIP() << "no video driver";
+    ASSERT_TRUE(OpenGraphics(160, 120, 0, 60, 0));
+    ResetDrawState();
+    savedScale = ImageScale;
+    ImageScale = 1.0;
+  }
+  void TearDown() override {
+    ImageScale = savedScale;
+    SparkImage = nullptr;
+    ResetDrawState();
+    CloseGraphicsMode();
+    EffectsTest::TearDown();
+  }
+
+  static Ref<TImage> Solid(int size, uint32_t argb) {
+    auto p = std::make_shared<TPixmap>(size, size);
+    std::fill(p->pixels.begin(), p->pixels.end(), argb);
+    Ref<TImage> image = LoadImage(p, 0);
+    CentreImageHandle(image);
+    return image;
+  }
+
+  static int Red(int x, int y) {
+    Ref<TPixmap> frame = ReadFramePixels();
+    return frame ? static_cast<int>(frame->ReadPixel(x, y) >> 16 & 0xFF) : -1;
+  }
+
+  // A spark that stays where it is, drawn at scale 1.
+  static void StillSpark(int x, int y, float alpha) {
+    auto s = std::make_shared<spark>();
+    s->z = 180;
+    s->OriginZ = 150;
+    s->OriginX = x;
+    s->OriginY = y;
+    s->r = 255;
+    s->Alpha = alpha;
+    SparkList.AddLast(s);
+  }
+
+  double savedScale = 1.0;
+};
+
+TEST_F(EffectsDrawing, AParticleIsDrawnInTheUpdateThatEndsIt) {
+  Ref<TParticle> p = TParticle::Create(40, 40);
+  p->SetAnim(0, 0, {Solid(8, 0xFFFF0000u)});
+  now += 1001;
+  ClearScreen();
+  UpdateParticles();
+  EXPECT_EQ(ParticleList.Count(), 0);
+  EXPECT_GT(Red(40, 40), 200);
+  ClearScreen();
+  UpdateParticles();
+  EXPECT_EQ(Red(40, 40), 0);
+}
+
+TEST_F(EffectsDrawing, SparksAddUpAndSpentOnesAreNotDrawn) {
+  SparkImage = Solid(4, 0xFF640000u);  // red 100
+  StillSpark(30, 30, 1.0f);
+  StillSpark(90, 30, 1.0f);
+  StillSpark(90, 30, 1.0f);
+  StillSpark(60, 90, 0.0f);
+  ClearScreen();
+  spark::DrawSparks(0);
+  int one = Red(30, 30);
+  int two = Red(90, 30);
+  EXPECT_NEAR(one, 99, 3);
+  EXPECT_NEAR(two, 2 * one, 4);  // the light blend adds
+  EXPECT_EQ(Red(60, 90), 0);
+  EXPECT_EQ(SparkList.Count(), 3);
+  EXPECT_EQ(GetBlendMode(), ALPHABLEND);
+}
+
+}  // namespace
