@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "platform/stream.h"
@@ -145,6 +147,18 @@ TEST(LoadSound, ReadsTheRestOfAStreamAndTakesTheLoopFlag) {
     EXPECT_EQ(sound->loop, flags == SOUND_LOOP);
   }
   EXPECT_FALSE(LoadSound(Ref<TStream>()));
+}
+
+TEST(LoadSound, OpensAFileByItsPath) {
+  const std::string path = std::string(KAGEROU_BINARY_DIR) + "/audio_test_tone.snd";
+  const std::vector<uint8_t> ogg = MakeOggSine(800, 1, 8000, 200);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(ogg.data()),
+                                               static_cast<std::streamsize>(ogg.size()));
+  Ref<TSound> sound = LoadSound(path, SOUND_LOOP);
+  std::remove(path.c_str());
+  ASSERT_TRUE(sound) << "an Ogg file under another name";
+  EXPECT_EQ(sound->samples.size(), 800u);
+  EXPECT_TRUE(sound->loop);
   EXPECT_FALSE(LoadSound(std::string(KAGEROU_BINARY_DIR) + "/no such sound.wav"));
 }
 
