@@ -1,8 +1,7 @@
 // The polled input state: counts of presses since the last read, what is held
 // now, the pointer, the wheel and the window's requests.
-#include <SDL.h>
-
 #include <array>
+#include <chrono>
 
 #include "platform/draw_state.h"
 #include "platform/input.h"
@@ -32,9 +31,9 @@ bool ValidButton(int button) { return button > 0 && button < kButtons; }
 // The queries take fresh events at most once per millisecond, so a loop of
 // many queries does not pump the system for each of them.
 void PollIfDue() {
-  static Uint64 last = 0;
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-  const Uint64 now = SDL_GetTicks64();
+  using namespace std::chrono;
+  static int64_t last = -1;
+  const int64_t now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   if (now == last) return;
   last = now;
   PollSystem();

@@ -27,6 +27,7 @@ TEST_F(Graphics, WindowOpensAndClosesTwiceSafely) {
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->width, 200);
   PresentFrame(-1);
+  EXPECT_EQ(IsAppSuspended(), 0);  // a fresh window does not pause the game
   CloseGraphicsMode();
   CloseGraphicsMode();
   EXPECT_EQ(GetGraphicsWidth(), 0);

@@ -16,6 +16,8 @@ TEST_F(RenderTest, BlendModesTintAndAlpha) {
       {"tint", SOLIDBLEND, 255, 0, 128, 1, 0xFFFFFFFF, 255, 0, 128},
       {"light adds", LIGHTBLEND, 255, 255, 255, 0.5f, 0xFF0080FF, 200, 164, 178},
       {"shade multiplies", SHADEBLEND, 255, 255, 255, 1, 0xFF808080, 100, 50, 25},
+      {"mask hides faint pixels", MASKBLEND, 255, 255, 255, 0.5f, 0x40FFFFFF, 200, 100, 50},
+      {"mask shows the rest whole", MASKBLEND, 255, 255, 255, 0.5f, 0xC0FFFFFF, 255, 255, 255},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +144,18 @@ TEST_F(RenderTest, TexturesAreMadeAgainForANewMode) {
   EXPECT_TRUE(PixelIs(ReadFramePixels(), 25, 5, 255, 0, 255));
   DrawImage(nullptr, 0, 0);  // a null image draws nothing
   DrawImage(image, 0, 0, 3);
+}
+
+TEST_F(RenderTest, DrawsTheFrameAsked) {
+  auto first = std::make_shared<TPixmap>(8, 8), second = std::make_shared<TPixmap>(8, 8);
+  std::fill(first->pixels.begin(), first->pixels.end(), 0xFFFF0000u);
+  std::fill(second->pixels.begin(), second->pixels.end(), 0xFF0000FFu);
+  Ref<TImage> image = CreateImageFromPixmaps({first, second}, 0);
+  DrawImage(image, 0, 0, 1);
+  DrawImage(image, 10, 0, 0);
+  const Ref<TPixmap> frame = ReadFramePixels();
+  EXPECT_TRUE(PixelIs(frame, 4, 4, 0, 0, 255));
+  EXPECT_TRUE(PixelIs(frame, 14, 4, 255, 0, 0));
 }
 
 TEST_F(RenderTest, ShapesAndPlainText) {
