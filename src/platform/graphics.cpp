@@ -166,6 +166,7 @@ Ref<TPixmap> ReadFramePixels() {
   if (SDL_RenderReadPixels(t.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixmap->pixels.data(), t.width * 4) != 0) {
     return nullptr;
   }
+  for (uint32_t& c : pixmap->pixels) c |= 0xFF000000u;  // a back buffer is opaque
   return pixmap;
 }
 

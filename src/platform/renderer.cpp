@@ -8,8 +8,9 @@
 #include "platform/draw_state.h"
 
 TRenderTarget& RenderTarget() {
-  static TRenderTarget target;
-  return target;
+  // Never destroyed: images held in globals may be released after it at exit.
+  static TRenderTarget* target = new TRenderTarget;
+  return *target;
 }
 
 TImageTexture::~TImageTexture() {
