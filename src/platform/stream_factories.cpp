@@ -9,10 +9,11 @@
 #include "platform/strings.h"
 
 namespace {
-// Newest first. Factories unregister themselves when destroyed.
+// Newest first. Factories unregister themselves when destroyed; the list is
+// never destroyed, so factories held by globals can still leave it at exit.
 std::vector<TStreamFactory*>& Factories() {
-  static std::vector<TStreamFactory*> factories;
-  return factories;
+  static auto* factories = new std::vector<TStreamFactory*>;
+  return *factories;
 }
 }  // namespace
 
