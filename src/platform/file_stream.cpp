@@ -36,7 +36,7 @@ int64_t TFileStream::Pos() { return file_ ? static_cast<int64_t>(ftello(file_)) 
 
 int64_t TFileStream::Size() {
   if (!file_) return 0;
-  std::fflush(file_);
+  if (writeable_) std::fflush(file_);  // so buffered writes count
   struct stat info;
   return fstat(fileno(file_), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
 }
