@@ -19,18 +19,27 @@ TEST_F(RenderTest, BlendModesTintAndAlpha) {
       {"mask hides faint pixels", MASKBLEND, 255, 255, 255, 0.5f, 0x40FFFFFF, 200, 100, 50},
       {"mask shows the rest whole", MASKBLEND, 255, 255, 255, 0.5f, 0xC0FFFFFF, 255, 255, 255},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetDrawState();
-    SetClearColor(200, 100, 50);
-    ClearScreen();
-    SetBlendMode(c.blend);
-    SetColor(c.r, c.g, c.b);
-    SetAlpha(c.alpha);
-    DrawImage(Solid(20, 20, c.picture), 10, 10);
-    const Ref<TPixmap> frame = ReadFramePixels();
-    EXPECT_TRUE(PixelIs(frame, 20, 20, c.er, c.eg, c.eb));
-    EXPECT_TRUE(PixelIs(frame, 40, 20, 200, 100, 50));  // outside the picture
+  // Upright pictures take the rotating blit, turned ones in uneven units the
+  // general triangles: both must blend alike.
+  for (const float rotation : {0.0f, 90.0f}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", rotation " << rotation);
+      ResetDrawState();
+      SetVirtualResolution(kWidth / 2, kHeight);  // 2 pixels per unit across
+      SetClearColor(200, 100, 50);
+      ClearScreen();
+      SetBlendMode(c.blend);
+      SetColor(c.r, c.g, c.b);
+      SetAlpha(c.alpha);
+      SetRotation(rotation);
+      Ref<TImage> picture = Solid(20, 20, c.picture);
+      CentreImageHandle(picture);
+      DrawImage(picture, 20, 20);  // pixels x 20..60, y 10..30
+      const Ref<TPixmap> frame = ReadFramePixels();
+      EXPECT_TRUE(PixelIs(frame, 40, 20, c.er, c.eg, c.eb));
+      EXPECT_TRUE(PixelIs(frame, 64, 20, 200, 100, 50));  // outside the picture
+      EXPECT_TRUE(PixelIs(frame, 40, 33, 200, 100, 50));
+    }
   }
 }
 
