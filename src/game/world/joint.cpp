@@ -39,8 +39,10 @@ Ref<CPJoint> Build(TJoint& j) {
     case TJoint::GrooveJoint: {
       Ref<CPBody> a = GrooveBody(j.OB1);
       Ref<CPBody> b = GrooveBody(j.OB2);
-      // Both ends on the static body would hold nothing.
+      // Both ends on the static body would hold nothing, and a groove of no
+      // length has no direction: the library would turn it into NaN.
       if (!a || !b || a == b) return nullptr;
+      if (j.JPX1 == j.JPX2 && j.JPY1 == j.JPY2) return nullptr;
       return CPGrooveJoint::Create(a, b, Vect(j.JPX1, j.JPY1), Vect(j.JPX2, j.JPY2),
                                    Vect(j.AnchorX, j.AnchorY));
     }
