@@ -63,11 +63,3 @@ Ref<TStream> OpenPakEntry(const TPakGlobal* archive, const std::string& path) {
 }
 
 Ref<TStream> OpenPakEntry(const std::string& path) { return OpenPakEntry(PakArchive.get(), path); }
-
-Ref<TStream> PakStream::CreateStream(const std::string& url, const std::string& protocol, const std::string& path,
-                                     int readable, int writeable) {
-  (void)url, (void)protocol, (void)readable, (void)writeable;
-  return OpenPakEntry(path);
-}
-
-int PakStream::CanCreate(const std::string& protocol) { return protocol == "pak" ? 1 : 0; }
