@@ -80,7 +80,7 @@ TGlyphLayers RenderGlyphLayers(FT_Face face, unsigned long code, const TGlyphSty
 
   TGlyphLayers layers;
   layers.height = GlyphCanvasHeight(face, style);
-  layers.charwidth = advance + style.border;
+  layers.charwidth = advance;
 
   const int inkWidth = static_cast<int>(bitmap.width);
   if (inkWidth == 0 || bitmap.rows == 0) {
@@ -94,7 +94,7 @@ TGlyphLayers RenderGlyphLayers(FT_Face face, unsigned long code, const TGlyphSty
   }
 
   // Work on a canvas with room for the border and shadow on both sides.
-  const int margin = style.border + style.shadowOffset + style.shadowBlur + style.pad + 2;
+  const int margin = style.border + 2 * (style.shadowOffset + style.shadowBlur + style.pad) + 2;
   Mask faceMask(inkWidth + 2 * margin, layers.height);
   const int top = style.pad + style.border + Ascent(face) - slot->bitmap_top;
   for (unsigned row = 0; row < bitmap.rows; ++row) {
@@ -107,19 +107,21 @@ TGlyphLayers RenderGlyphLayers(FT_Face face, unsigned long code, const TGlyphSty
   const Mask borderMask = Dilate(faceMask, style.border);
   const Mask shadowMask = ShiftAndBlur(borderMask, style.shadowOffset, style.shadowBlur, style.shadowAlpha);
 
-  // Crop to the ink of all three layers plus the pad, so every glyph has the
-  // same empty margin on its left and right.
+  // Crop around the letter (face and border) with the same empty margin on
+  // both sides, wide enough for the shadow on the right: the letters, not
+  // their shadows, are then centred and measured alike.
   int minX = faceMask.width, maxX = -1;
-  for (int y = 0; y < faceMask.height; ++y) {
-    for (int x = 0; x < faceMask.width; ++x) {
-      if (ToByte(borderMask.at(x, y)) || ToByte(shadowMask.at(x, y)) || ToByte(faceMask.at(x, y))) {
+  for (int y = 0; y < borderMask.height; ++y) {
+    for (int x = 0; x < borderMask.width; ++x) {
+      if (ToByte(borderMask.at(x, y))) {
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
       }
     }
   }
-  const int x0 = minX - style.pad;
-  layers.width = maxX - minX + 1 + 2 * style.pad;
+  const int side = style.pad + style.shadowOffset + style.shadowBlur;
+  const int x0 = minX - side;
+  layers.width = maxX - minX + 1 + 2 * side;
   layers.shadow = Crop(shadowMask, x0, layers.width);
   layers.border = Crop(borderMask, x0, layers.width);
   layers.face = Crop(faceMask, x0, layers.width);

@@ -14,7 +14,7 @@ struct TGlyphStyle {
   int border = 2;        // border thickness in pixels
   int shadowOffset = 2;  // shadow shift right and down
   int shadowBlur = 2;    // box blur radius of the shadow
-  int pad = 1;           // empty columns left and right of the ink
+  int pad = 1;           // empty columns beside the letter and its shadow
   float shadowAlpha = 0.6f;
 };
 

@@ -1,0 +1,211 @@
+// Text drawn with the generated fonts through the letterbox, read back from
+// the frame: centring, layer order, measured width and placement on screens
+// of other shapes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "display/letterbox.h"
+#include "font_fixture.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+#include "text/draw_text.h"
+
+namespace {
+
+constexpr uint32_t Background = 0x305A9A;  // a mid blue, unlike any layer colour
+
+struct InkBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // pixels, inclusive
+  bool Empty() const { return right < left; }
+};
+
+int ChannelDistance(uint32_t a, uint32_t b) {
+  int d = 0;
+  for (int shift = 0; shift < 24; shift += 8) d += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+  return d;
+}
+
+InkBox FindInk(const Ref<TPixmap>& frame, int threshold = 24) {
+  InkBox box;
+  for (int y = 0; y < frame->height; ++y) {
+    for (int x = 0; x < frame->width; ++x) {
+      if (ChannelDistance(frame->ReadPixel(x, y), Background) > threshold) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+      }
+    }
+  }
+  return box;
+}
+
+// Sets up a screen as the game does: letterboxed field, the image scale as
+// the fonts' shrink and the drawing scale that makes up for it.
+class TextOnScreen : public testing::Test {
+ protected:
+  bool Open(int width, int height) {
+    CloseGraphicsMode();
+    if (!OpenGraphics(width, height, 0, 60)) return false;
+    ResetDrawState();
+    InitLetterbox();
+    SetupLetterbox(1680.0f, 1050.0f, 3);
+    imageScale_ = std::min(width / 1680.0, height / 1050.0);
+    const float s = imageScale_ < 1 ? static_cast<float>(1 / imageScale_) : 1.0f;
+    SetScale(s, s);
+    SetBlendMode(ALPHABLEND);
+    const int r = (Background >> 16) & 255, g = (Background >> 8) & 255, b = Background & 255;
+    SetClearColor(r, g, b);
+    SetLetterboxBorderColor(r, g, b);  // only the text differs from the background
+    ClearLetterboxScreen();
+    return true;
+  }
+  void TearDown() override {
+    CloseGraphicsMode();
+    SetLetterboxBorderColor(0, 0, 0);
+  }
+
+  Ref<TBitmapFont> Font(const std::string& path) {
+    auto font = std::make_shared<TBitmapFont>();
+    font->Mini = static_cast<float>(imageScale_);
+    font->Load(path, FILTEREDIMAGE);
+    EXPECT_EQ(font->FontLoaded(), 1) << path;
+    return font;
+  }
+
+  // Field units of a pixel edge.
+  static float FieldX(float px) { return px * GetVirtualWidth() / GetGraphicsWidth() - LetterboxOffsetX; }
+  static float FieldY(float py) { return py * GetVirtualHeight() / GetGraphicsHeight() - LetterboxOffsetY; }
+
+  double imageScale_ = 1;
+};
+
+// The letters are centred; their soft shadow falls to the right of them, so
+// it is left out of the measure.
+TEST_F(TextOnScreen, CentredTextIsCentredOnItsPoint) {
+  if (!Open(1680, 1050)) GTEST_SKIP() << "no graphics mode";
+  for (const std::string& path : {SmallFontPath(), BigFontPath()}) {
+    for (const std::string text : {"Kagerou", "Press Enter to Begin", "Level 7: The Mountain"}) {
+      ClearLetterboxScreen();
+      Ref<TBitmapFont> font = Font(path);
+      font->SetDrawShadow(0);
+      font->DrawCenteredText(text, 840, 400, 1);
+      const InkBox ink = FindInk(ReadFramePixels());
+      ASSERT_FALSE(ink.Empty()) << text;
+      const int leftMargin = 840 - ink.left;
+      const int rightMargin = ink.right + 1 - 840;
+      EXPECT_LE(std::abs(leftMargin - rightMargin), 1) << path << ": " << text;
+    }
+  }
+}
+
+TEST_F(TextOnScreen, FaceOverBorderOverShadow) {
+  if (!Open(1680, 1050)) GTEST_SKIP() << "no graphics mode";
+  Ref<TBitmapFont> font = Font(BigFontPath());
+  font->DrawText("H", 100, 100, 1);
+  const Ref<TPixmap> frame = ReadFramePixels();
+  const Ref<TPixmap> face = font->GetFaceImage('H')->pixmaps[0];
+  const Ref<TPixmap> border = font->GetBorderImage('H')->pixmaps[0];
+  const Ref<TPixmap> shadow = font->GetShadowImage('H')->pixmaps[0];
+  const uint32_t faceColour = face->ReadPixel(face->width / 2, face->height / 2) & 0xFFFFFF;
+
+  int faceOnly = 0, borderOnly = 0, shadowOnly = 0;
+  for (int y = 0; y < face->height; ++y) {
+    for (int x = 0; x < face->width; ++x) {
+      const uint32_t drawn = frame->ReadPixel(100 + x, 100 + y);
+      const uint32_t fa = face->ReadPixel(x, y) >> 24, ba = border->ReadPixel(x, y) >> 24,
+                     sa = shadow->ReadPixel(x, y) >> 24;
+      if (fa == 255) {
+        EXPECT_LE(ChannelDistance(drawn, faceColour), 3) << x << "," << y;
+        ++faceOnly;
+      } else if (fa == 0 && ba == 255) {
+        EXPECT_LE(ChannelDistance(drawn, border->ReadPixel(x, y)), 3) << x << "," << y;
+        ++borderOnly;
+      } else if (fa == 0 && ba == 0 && sa > 64) {
+        // The shadow darkens the background and nothing lies over it.
+        EXPECT_LT(drawn & 0xFF, Background & 0xFF) << x << "," << y;
+        EXPECT_GT(ChannelDistance(drawn, border->ReadPixel(x, y)), 12) << x << "," << y;
+        ++shadowOnly;
+      }
+    }
+  }
+  EXPECT_GT(faceOnly, 100);
+  EXPECT_GT(borderOnly, 50);
+  EXPECT_GT(shadowOnly, 20);
+}
+
+// Empty columns at the left or right of a glyph picture.
+int EmptyColumns(const Ref<TImage>& image, bool fromLeft) {
+  const Ref<TPixmap>& p = image->pixmaps[0];
+  for (int i = 0; i < p->width; ++i) {
+    const int x = fromLeft ? i : p->width - 1 - i;
+    for (int y = 0; y < p->height; ++y) {
+      if (p->ReadPixel(x, y) >> 24) return i;
+    }
+  }
+  return p->width;
+}
+
+TEST_F(TextOnScreen, MeasuredWidthMatchesTheInkOnEveryScreen) {
+  const std::string text = "Score: 0,012,450 In the Dojo";
+  auto reference = std::make_shared<TBitmapFont>();
+  reference->Mini = 1.0f;
+  reference->Load(SmallFontPath(), FILTEREDIMAGE);
+  ASSERT_EQ(reference->FontLoaded(), 1);
+  const int leftEmpty = EmptyColumns(reference->GetBorderImage(text.front()), true);
+  const int rightEmpty = EmptyColumns(reference->GetBorderImage(text.back()), false);
+  const int letters = reference->GetTxtWidth(text) - leftEmpty - rightEmpty;
+
+  // 1920 x 1200 gives the fonts a shrink above 1, 1280 x 1024 one below.
+  for (const auto& [w, h] : {std::pair{1680, 1050}, std::pair{1920, 1200}, std::pair{1280, 1024}}) {
+    if (!Open(w, h)) GTEST_SKIP() << "no graphics mode of " << w << " x " << h;
+    Ref<TBitmapFont> font = Font(SmallFontPath());
+    EXPECT_EQ(font->GetTxtWidth(text), reference->GetTxtWidth(text));
+    font->SetDrawShadow(0);
+    font->DrawText(text, 200, 300, 1);
+    const InkBox ink = FindInk(ReadFramePixels());
+    ASSERT_FALSE(ink.Empty());
+    const float inkWidth = FieldX(ink.right + 1.0f) - FieldX(static_cast<float>(ink.left));
+    EXPECT_NEAR(inkWidth, letters, 2.5f) << w << " x " << h;
+    EXPECT_NEAR(FieldX(static_cast<float>(ink.left)), 200 + leftEmpty, 2.0f) << w << " x " << h;
+  }
+}
+
+TEST_F(TextOnScreen, TextLandsOnTheSameFieldPositionOnWideAndTallScreens) {
+  struct Placed {
+    float left, top, right, bottom;
+  };
+  std::vector<Placed> placed;
+  for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 1024}}) {
+    if (!Open(w, h)) GTEST_SKIP() << "no graphics mode of " << w << " x " << h;
+    Font(BigFontPath())->DrawText("Ninja", 600, 500, 1);
+    const InkBox ink = FindInk(ReadFramePixels());
+    ASSERT_FALSE(ink.Empty());
+    placed.push_back({FieldX(static_cast<float>(ink.left)), FieldY(static_cast<float>(ink.top)),
+                      FieldX(ink.right + 1.0f), FieldY(ink.bottom + 1.0f)});
+  }
+  EXPECT_NEAR(placed[0].left, placed[1].left, 2.0f);
+  EXPECT_NEAR(placed[0].top, placed[1].top, 2.0f);
+  EXPECT_NEAR(placed[0].right, placed[1].right, 3.0f);
+  EXPECT_NEAR(placed[0].bottom, placed[1].bottom, 3.0f);
+}
+
+// A picture of both fonts for a person to look at.
+TEST_F(TextOnScreen, SampleLinesArtefact) {
+  if (!Open(1680, 1050)) GTEST_SKIP() << "no graphics mode";
+  Font(BigFontPath())->DrawCenteredText("Kagerou", 840, 60, 1);
+  Font(BigFontPath())->DrawText("Press Enter to Begin", 300, 220, 1);
+  Ref<TBitmapFont> small = Font(SmallFontPath());
+  small->DrawText("The quick brown fox jumps over the lazy dog.", 60, 420, 1);
+  small->DrawText("0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~", 60, 480, 1);
+  small->DrawText("Score: 0,012,450   In the Dojo   03/10   01:59", 60, 540, 1);
+  Font(BigFontPath())->DrawText("ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz", 60, 640, 1);
+
+  std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
+  EXPECT_TRUE(SavePixmapPNG(ReadFramePixels(), KAGEROU_ARTEFACT_DIR "/text_sample_lines.png"));
+}
+
+}  // namespace
