@@ -170,6 +170,14 @@ TEST_F(PakTest, AMissingPathOpensDataPakInTheCurrentFolder) {
   EXPECT_EQ(ReadAll(OpenPakEntry("x")), "found");
 }
 
+TEST_F(PakTest, NoArchiveAtAllLeavesOnlyLooseFiles) {
+  InFolder here(dir.Path());
+  OpenPak("no-such.pak", PakDataKey, PakPositionKey);
+  EXPECT_TRUE(PakArchive->Entries.IsEmpty());
+  dir.Write("Music/Blip1.wav", "loose");
+  EXPECT_EQ(ReadAll(OpenPakEntry("Music\\Blip1.wav")), "loose");
+}
+
 TEST_F(PakTest, AnArchiveAppendedToAProgram) {
   const std::string program(37, 'P');
   std::string archive = RawArchive(Scrambled("hello", PakDataKey), "Greeting.txt\r4\r5\r", PakDataKey,
