@@ -19,12 +19,21 @@ void EnsureFreeImage() {
   (void)initialised;
 }
 
-// Everything from the stream's position to its end.
-std::vector<uint8_t> ReadRemaining(TStream& stream) {
+// The bytes of the picture at the stream's position: just the PNG when it is
+// one (fonts hold many in one stream), else everything to the end.
+std::vector<uint8_t> ReadPictureBytes(TStream& stream) {
   std::vector<uint8_t> bytes;
-  const int64_t left = stream.Size() - stream.Pos();
+  const int64_t start = stream.Pos();
+  const int64_t left = stream.Size() - start;
   if (left <= 0) return bytes;
-  bytes.resize(static_cast<size_t>(left));
+  const uint64_t png = PngLength(
+      [&stream, start](uint64_t offset, uint8_t* out, size_t count) {
+        stream.Seek(start + static_cast<int64_t>(offset));
+        return stream.Read(out, static_cast<int>(count)) == static_cast<int>(count);
+      },
+      static_cast<uint64_t>(left));
+  stream.Seek(start);
+  bytes.resize(static_cast<size_t>(png > 0 ? png : static_cast<uint64_t>(left)));
   size_t got = 0;
   while (got < bytes.size()) {
     const int want = static_cast<int>(std::min<size_t>(bytes.size() - got, INT_MAX));
@@ -57,7 +66,7 @@ FIBITMAP* To32Bits(FIBITMAP* dib) {
 FIBITMAP* DecodePicture(TStream& stream) {
   EnsureFreeImage();
   const int64_t start = stream.Pos();
-  std::vector<uint8_t> bytes = ReadRemaining(stream);
+  std::vector<uint8_t> bytes = ReadPictureBytes(stream);
   FIBITMAP* dib = nullptr;
   if (!bytes.empty() && bytes.size() <= UINT32_MAX) {
     FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), static_cast<DWORD>(bytes.size()));
@@ -71,9 +80,7 @@ FIBITMAP* DecodePicture(TStream& stream) {
     stream.Seek(start);
     return nullptr;
   }
-  // Only a PNG tells where it ends; other formats take the rest of the stream.
-  const size_t length = PngLength(bytes.data(), bytes.size());
-  stream.Seek(start + static_cast<int64_t>(length > 0 ? length : bytes.size()));
+  stream.Seek(start + static_cast<int64_t>(bytes.size()));
   return dib;
 }
 

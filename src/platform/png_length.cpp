@@ -13,16 +13,30 @@ uint32_t BigEndian32(const uint8_t* p) {
 
 }  // namespace
 
-size_t PngLength(const uint8_t* bytes, size_t size) {
-  if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) return 0;
-  size_t at = sizeof kSignature;
+uint64_t PngLength(const TByteReader& read, uint64_t size) {
+  uint8_t header[8];
+  if (size < sizeof kSignature || !read(0, header, sizeof header) ||
+      std::memcmp(header, kSignature, sizeof kSignature) != 0) {
+    return 0;
+  }
+  uint64_t at = sizeof kSignature;
   // Each chunk: 4-byte length, 4-byte type, data, 4-byte CRC.
   while (size - at >= 12) {
-    const uint64_t length = BigEndian32(bytes + at);
-    const bool end = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
+    if (!read(at, header, 8)) return 0;
+    const uint64_t length = BigEndian32(header);
     if (length > size - at - 12) return 0;
-    at += 12 + static_cast<size_t>(length);
-    if (end) return at;
+    at += 12 + length;
+    if (std::memcmp(header + 4, "IEND", 4) == 0) return at;
   }
   return 0;
+}
+
+uint64_t PngLength(const uint8_t* bytes, size_t size) {
+  return PngLength(
+      [bytes, size](uint64_t offset, uint8_t* out, size_t count) {
+        if (offset > size || count > size - offset) return false;
+        std::memcpy(out, bytes + offset, count);
+        return true;
+      },
+      size);
 }
