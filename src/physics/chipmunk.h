@@ -158,8 +158,9 @@ class CPShape : public std::enable_shared_from_this<CPShape> {
 
 class CPPolyShape : public CPShape {
  public:
-  // Vertices in body coordinates, moved by offset; either winding. Returns
-  // null without a body or without vertices.
+  // Vertices in body coordinates, moved by offset; either winding; a
+  // coordinate that is not finite counts as 0. Returns null without a body
+  // or without vertices.
   static Ref<CPPolyShape> Create(const Ref<CPBody>& body, std::span<const CPVect> verts,
                                  CPVect offset);
   // The polygon's corners in body coordinates (the library's convex hull).
