@@ -22,8 +22,8 @@
 #include "platform/system.h"
 
 namespace {
-constexpr float kFieldWidth = 1680.0f;
-constexpr float kFieldHeight = 1050.0f;
+constexpr double kFieldWidth = 1680.0;
+constexpr double kFieldHeight = 1050.0;
 constexpr float kLoadingFadeSeconds = 0.5f;
 
 void InitModules() {
@@ -32,10 +32,10 @@ void InitModules() {
 }
 
 void SetScales() {
-  ScreenScaleX = ScreenWidth / 1680.0;
-  ScreenScaleY = ScreenHeight / 1050.0;
+  ScreenScaleX = ScreenWidth / kFieldWidth;
+  ScreenScaleY = ScreenHeight / kFieldHeight;
   ImageScale = std::min(ScreenScaleX, ScreenScaleY);
-  SetupLetterbox(kFieldWidth, kFieldHeight, 3);
+  SetupLetterbox(static_cast<float>(kFieldWidth), static_cast<float>(kFieldHeight), 3);
   SetBlendMode(ALPHABLEND);
 }
 
