@@ -1,0 +1,12 @@
+#pragma once
+// Putting ninjas into the level's physics space and taking them out again.
+#include "platform/object.h"
+
+class TNinja;
+
+// Releases one ninja centred on (x, y) when any are left to release.
+void SpawnNinja(int x, int y);
+
+// Takes the ninja out of the space and off NinjaList; a ninja already taken
+// out is left alone.
+void DestroyNinja(const Ref<TNinja>& ninja);
