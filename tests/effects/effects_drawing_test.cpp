@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "effects_clock.h"
+#include "game/ninjas/ninja.h"
+#include "physics/chipmunk.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
@@ -67,6 +69,35 @@ TEST_F(EffectsDrawing, AParticleIsDrawnInTheUpdateThatEndsIt) {
   ClearScreen();
   UpdateParticles();
   EXPECT_EQ(Red(40, 40), 0);
+}
+
+TEST_F(EffectsDrawing, AFramelessParticleIsAPointOrALineFromItsNinja) {
+  struct Case {
+    const char* name;
+    bool withNinja;
+    int dead;
+    int redAtMiddle;  // halfway between the ninja (20, 60) and the particle (100, 60)
+    int redAtParticle;
+  };
+  const Case cases[] = {{"alone: a point", false, 0, 0, 255},
+                        {"living ninja: a line", true, 0, 255, 255},
+                        {"dead ninja: nothing", true, 1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParticleList.Clear();
+    Ref<TParticle> p = TParticle::Create(100, 60);
+    p->SetRGB(255, 0, 0);
+    if (c.withNinja) {
+      p->uNinja = std::make_shared<TNinja>();
+      p->uNinja->Body = CPBody::Create(1, 1);
+      p->uNinja->Body->SetPosition({20, 60});
+      p->uNinja->Dead = c.dead;
+    }
+    ClearScreen();
+    p->Draw();
+    EXPECT_NEAR(Red(60, 60), c.redAtMiddle, 2);
+    EXPECT_NEAR(Red(100, 60), c.redAtParticle, 2);
+  }
 }
 
 TEST_F(EffectsDrawing, SparksAddUpAndSpentOnesAreNotDrawn) {

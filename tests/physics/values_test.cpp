@@ -1,6 +1,7 @@
 // Units at the layer's edge, and values the library would abort on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -184,6 +185,58 @@ TEST(SpaceHash, VisitsMovingAndStaticShapesSeparately) {
   EXPECT_EQ(active, std::vector<CPShapeKind>{CPShapeKind::Circle});
   EXPECT_EQ(statics, std::vector<CPShapeKind>(4, CPShapeKind::Segment));
   EXPECT_EQ(space->CountShapes(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Geometry, ShapesReportTheirOutlinesInBodyAndWorldCoordinates) {
+  Ref<CPBody> body = CPBody::Create(1, 1);
+  body->SetPosition({100, 50});
+  body->SetAngle(90);
+  auto circle = CPCircleShape::Create(body, 4, {10, 0});
+  CPVect c = circle->GetTransformedCenter();
+  EXPECT_NEAR(c.x, 100, 1e-3);
+  EXPECT_NEAR(c.y, 60, 1e-3);
+
+  // The outline repeats its first point, as the ninja's does; the hull drops it.
+  std::vector<CPVect> tri{{0, 0}, {10, 0}, {0, 10}, {0, 0}};
+  auto poly = CPPolyShape::Create(body, tri, {5, 5});
+  std::vector<CPVect> verts = poly->GetVerts();
+  ASSERT_EQ(verts.size(), 3u);
+  for (CPVect want : {NewVect(5, 5), NewVect(15, 5), NewVect(5, 15)})
+    EXPECT_TRUE(std::find(verts.begin(), verts.end(), want) != verts.end()) << want.x << "," << want.y;
+
+  auto seg = CPSegmentShape::Create(body, {1, 2}, {3, 4}, 0);
+  EXPECT_EQ(seg->GetEndPointA(), NewVect(1, 2));
+  EXPECT_EQ(seg->GetEndPointB(), NewVect(3, 4));
+
+  Ref<CPBody> other = CPBody::Create(1, 1);
+  auto groove = CPGrooveJoint::Create(body, other, {0, 0}, {20, 0}, {1, 1});
+  ASSERT_TRUE(groove);
+  EXPECT_EQ(groove->GetGrooveA(), NewVect(0, 0));
+  EXPECT_EQ(groove->GetGrooveB(), NewVect(20, 0));
+  EXPECT_EQ(groove->GetAnchor(), NewVect(1, 1));
+}
+
+TEST(Joints, APivotHoldsABodyToItsWorldPoint) {
+  Ref<CPSpace> space = CPSpace::Create();
+  space->SetGravity({0, 300});
+  Ref<CPBody> ground = CPBody::Create(kInf, kInf);
+  Ref<CPBody> bar = CPBody::Create(1, MomentForCircle(1, 0, 20, {}));
+  bar->SetPosition({100, 100});
+  space->AddShape(CPCircleShape::Create(bar, 20, {}));
+  space->AddJoint(CPPivotJoint::Create(bar, ground, {130, 100}));
+  // It swings about the pivot: the distance holds, and it drops below it.
+  float lowest = 0;
+  for (int i = 0; i < 1200; ++i) {
+    space->DoStep(0.025f / 30);
+    CPVect p = bar->GetPosition();
+    ASSERT_NEAR(p.Sub({130, 100}).Length(), 30, 0.5) << "step " << i;
+    lowest = std::max(lowest, p.y);
+  }
+  EXPECT_GT(lowest, 125);
 }
 
 }  // namespace
