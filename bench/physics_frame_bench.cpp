@@ -1,0 +1,58 @@
+// One physics frame (30 sub-steps) of the busiest sample level, settled as
+// the level loop settles it, reported in milliseconds per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "archive/pak.h"
+#include "archive/pak_globals.h"
+#include "archive/pak_keys.h"
+#include "game/globals.h"
+#include "game/startup_resources.h"
+#include "game/world/level.h"
+#include "game/world/obstacle_motion.h"
+#include "physics/chipmunk.h"
+
+namespace {
+
+constexpr int BusiestLevel = 5;  // the most bodies, shapes and joints
+
+void LoadBusiestLevel() {
+  static bool opened = false;
+  if (!opened) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    PakStreamFactory = std::make_shared<PakStream>();
+    OpenPak(KAGEROU_DATAPAK, PakDataKey, PakPositionKey);
+    CreateGameObjects();
+    BorderObstacle = std::make_shared<TObstacle>();
+    ImageScale = 1.0;
+    InitChipmunk();
+    opened = true;
+  }
+  StartLevel(BusiestLevel);
+  LevelSpace->SetDamping(0.01f);
+  for (int i = 0; i < 100; ++i) UpdatePhysics();
+  LevelSpace->SetDamping(1.0f);
+  for (int i = 0; i < 100; ++i) UpdatePhysics();
+}
+
+void BM_PhysicsFrame(benchmark::State& state) {
+  LoadBusiestLevel();
+  if (!LevelSpace) {
+    state.SkipWithError("no sample level in Data.pak");
+    return;
+  }
+  for (auto _ : state) {
+    // The turning obstacles are driven every frame, as the scene pass does.
+    for (const Ref<TObstacle>& o : ObstacleList) ControlRotation(*o);
+    UpdatePhysics();
+  }
+  state.counters["obstacles"] = ObstacleList.Count();
+  state.counters["bodies"] = LevelSpace->CountBodies();
+  state.counters["shapes"] = LevelSpace->CountShapes();
+  state.counters["joints"] = LevelSpace->CountJoints();
+}
+BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
