@@ -83,6 +83,20 @@ TEST(Picture, UndecodableDataGivesNullAndKeepsPosition) {
   EXPECT_FALSE(LoadImage(Ref<TPixmap>()));
 }
 
+TEST(Picture, LoadsFromAPath) {
+  const auto path = std::filesystem::temp_directory_path() / ("render_path_" + std::to_string(getpid()) + ".png");
+  ASSERT_TRUE(SavePixmapPNG(SamplePixmap(), path.string()));
+  const Ref<TImage> image = LoadImage(path.string(), 2);
+  const Ref<TFreeImage> bitmap = LoadFreeImageBitmap(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->pixmaps[0]->pixels, SamplePixmap()->pixels);
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(bitmap->width, 3);
+  EXPECT_FALSE(LoadImage(path.string(), 2));  // gone now
+  EXPECT_FALSE(LoadPixmap(path.string()));
+}
+
 TEST(Picture, PngLengthWalksChunks) {
   const std::string png = PngBytes(SamplePixmap());
   const auto* bytes = reinterpret_cast<const uint8_t*>(png.data());
