@@ -35,31 +35,44 @@ const TBitMapChar* EntryIn(const TGlyphTable& table, int c) {
   return table[c].get();
 }
 
-// Draws the glyph so that it starts on and spans whole screen pixels.
-void DrawRounded(const TImage& picture, const Ref<TImage>& image, float x, float y, float sx,
-                 float sy) {
+// Draws the glyph so that it starts on and spans whole screen pixels. While
+// the drawing space is switched to pixels, the origin and the viewport (kept
+// in drawing units, such as the letterbox's) are switched with it.
+void DrawRounded(const Ref<TImage>& image, float x, float y, float sx, float sy) {
   const float vw = GetVirtualWidth();
   const float vh = GetVirtualHeight();
   const int gw = GetGraphicsWidth();
   const int gh = GetGraphicsHeight();
-  if (vw <= 0 || vh <= 0) {
+  if (vw <= 0 || vh <= 0 || gw <= 0 || gh <= 0) {
     DrawImage(image, x, y, 0);
     return;
   }
-  const double px = x * gw / vw;
-  const double py = y * gh / vh;
-  float oldX, oldY;
+  const double toPixelX = gw / static_cast<double>(vw);
+  const double toPixelY = gh / static_cast<double>(vh);
+  float ox, oy, oldX, oldY;
+  GetOrigin(ox, oy);
   GetScale(oldX, oldY);
+  int clipX, clipY, clipW, clipH;
+  GetViewport(clipX, clipY, clipW, clipH);
+  const double px = (x + ox) * toPixelX;
+  const double py = (y + oy) * toPixelY;
 
   SetVirtualResolution(static_cast<float>(gw), static_cast<float>(gh));
-  double kx = sx * gw / vw;
-  double ky = sy * gh / vh;
-  if (picture.width > 0) kx = RoundHalfAway(kx * picture.width) / static_cast<double>(picture.width);
-  if (picture.height > 0) ky = RoundHalfAway(ky * picture.height) / static_cast<double>(picture.height);
+  SetOrigin(0, 0);
+  const int left = RoundHalfAway(clipX * toPixelX);
+  const int top = RoundHalfAway(clipY * toPixelY);
+  SetViewport(left, top, RoundHalfAway((clipX + clipW) * toPixelX) - left,
+              RoundHalfAway((clipY + clipH) * toPixelY) - top);
+  double kx = sx * toPixelX;
+  double ky = sy * toPixelY;
+  if (image->width > 0) kx = RoundHalfAway(kx * image->width) / static_cast<double>(image->width);
+  if (image->height > 0) ky = RoundHalfAway(ky * image->height) / static_cast<double>(image->height);
   SetScale(static_cast<float>(kx), static_cast<float>(ky));
   DrawImage(image, static_cast<float>(RoundHalfAway(px)), static_cast<float>(RoundHalfAway(py)), 0);
 
   SetVirtualResolution(vw, vh);
+  SetOrigin(ox, oy);
+  SetViewport(clipX, clipY, clipW, clipH);
   SetScale(oldX, oldY);
 }
 
@@ -71,7 +84,7 @@ int DrawGlyph(const PassKind& kind, TBitmapFont& font, const TBitMapChar& glyph,
   const Ref<TDrawingPoint> pos = PointAtAngle(rot, pen, lineOrigin);
   if (!hooks) {
     if (rounding) {
-      DrawRounded(*glyph.Image, glyph.Image, pos->X, pos->Y, sx, sy);
+      DrawRounded(glyph.Image, pos->X, pos->Y, sx, sy);
     } else {
       DrawImage(glyph.Image, pos->X, pos->Y, 0);
     }

@@ -193,6 +193,51 @@ TEST_F(TextOnScreen, TextLandsOnTheSameFieldPositionOnWideAndTallScreens) {
   EXPECT_NEAR(placed[0].bottom, placed[1].bottom, 3.0f);
 }
 
+TEST_F(TextOnScreen, PixelRoundingPutsGlyphsOnWholeScreenPixels) {
+  if (!Open(1920, 1080)) GTEST_SKIP() << "no graphics mode";
+  FontFileBuilder file;
+  file.Record('A', "FACE", SolidPng(10, 10, 0xFFFFFFFF), {0, 0, 10, 10, 10});
+  auto font = std::make_shared<TBitmapFont>();
+  font->Mini = 1.0f;
+  font->Load(StreamOver(file.Bytes()), FILTEREDIMAGE);
+
+  // Pixels of a row that are neither white nor background: partly covered.
+  auto partlyCovered = [](const Ref<TPixmap>& frame, int y) {
+    int n = 0;
+    for (int x = 90; x < 140; ++x) {
+      const uint32_t p = frame->ReadPixel(x, y) & 0xFFFFFF;
+      if (p != 0xFFFFFF && p != Background) ++n;
+    }
+    return n;
+  };
+
+  font->PhisicalPixelRounding = 1;
+  font->DrawText("AA", 10.3f, 20.2f, 1);
+  const Ref<TPixmap> frame = ReadFramePixels();
+  EXPECT_EQ(partlyCovered(frame, 25), 0);
+  // Field x 10.3 is 103.63 units from the screen's edge: pixel 106.6, so
+  // the glyphs start on pixel 107, 10 pixels each; the bar does not shift them.
+  EXPECT_EQ(frame->ReadPixel(106, 25) & 0xFFFFFF, Background);
+  EXPECT_EQ(frame->ReadPixel(107, 25) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(frame->ReadPixel(126, 25) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(frame->ReadPixel(127, 25) & 0xFFFFFF, Background);
+  EXPECT_EQ(frame->ReadPixel(110, 20) & 0xFFFFFF, Background);
+  EXPECT_EQ(frame->ReadPixel(110, 21) & 0xFFFFFF, 0xFFFFFFu);
+  // The drawing space, origin, viewport and scale are put back.
+  EXPECT_NEAR(GetVirtualWidth(), 1866.6666f, 1e-3);
+  float ox, oy;
+  GetOrigin(ox, oy);
+  EXPECT_FLOAT_EQ(ox, LetterboxOffsetX);
+  int vx, vy, vw, vh;
+  GetViewport(vx, vy, vw, vh);
+  EXPECT_EQ(vx, 93);
+  EXPECT_EQ(vw, 1680);
+  float sx, sy;
+  GetScale(sx, sy);
+  EXPECT_EQ(sx, 1.0f);
+  EXPECT_EQ(sy, 1.0f);
+}
+
 // A picture of both fonts for a person to look at.
 TEST_F(TextOnScreen, SampleLinesArtefact) {
   if (!Open(1680, 1050)) GTEST_SKIP() << "no graphics mode";
