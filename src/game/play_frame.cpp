@@ -1,0 +1,4 @@
+#include "game/play_frame.h"
+
+// Filled in with the play frame; kept linking meanwhile.
+int LevelFrame() { return 0; }
