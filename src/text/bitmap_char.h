@@ -10,6 +10,7 @@
 class TBitMapChar {
  public:
   // Reads the five metrics as little-endian int32s; a stream is read in place.
+  int LoadDrawRenderingData(TStream& source);
   int LoadDrawRenderingData(const Ref<TStream>& source);
   int LoadDrawRenderingData(const std::string& source);
 

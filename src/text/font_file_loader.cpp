@@ -69,7 +69,7 @@ class FontFileReader {
     stream_.ReadLine();
     if (!picture && reportBadPicture) WriteStandardOutputLine("ERROR LOADING PNG");
     stream_.ReadInt();
-    entry.LoadDrawRenderingData(Self());
+    entry.LoadDrawRenderingData(stream_);
     PlaceHandle(picture, entry.DrawOffsetX, entry.DrawOffsetY);
     stream_.ReadLine();
   }
@@ -94,7 +94,7 @@ class FontFileReader {
     PlaceHandle(picture, entry.DrawOffsetX, entry.DrawOffsetY);
     stream_.ReadLine();
     stream_.ReadInt();
-    entry.LoadDrawRenderingData(Self());
+    entry.LoadDrawRenderingData(stream_);
     stream_.ReadLine();
   }
 
@@ -121,9 +121,6 @@ class FontFileReader {
   }
 
   [[noreturn]] void Fail() { throw TBitmapFontLoadException(CorruptFont, font_.weak_from_this().lock()); }
-
-  // The record's metrics are read in place from the font stream.
-  Ref<TStream> Self() { return Ref<TStream>(&stream_, [](TStream*) {}); }
 
   TBitmapFont& font_;
   TPrivateBitmapFont& data_;

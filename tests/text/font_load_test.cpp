@@ -308,6 +308,8 @@ TEST(GeneratedFonts, HoldAlignedLayersForEveryPrintableCode) {
       EXPECT_EQ(font->GetCharShadowOffset(c)->X + font->GetCharBorderOffset(c)->Y, 0.0f) << c;
       EXPECT_GT(font->GetCharOffset(c), 0) << c;
     }
+    // The space is there in every layer, as a transparent picture.
+    for (uint32_t pixel : font->GetFaceImage(' ')->pixmaps[0]->pixels) ASSERT_EQ(pixel >> 24, 0u);
     EXPECT_FALSE(font->GetFaceInfo(31));
     EXPECT_FALSE(font->GetFaceInfo(127));
   }
