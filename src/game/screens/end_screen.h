@@ -1,3 +1,3 @@
 #pragma once
-// The screen after the last level.
+// The fireworks screen after the last level; returns on Esc.
 void ShowGameEnd();

@@ -1,0 +1,3 @@
+#include "game/screens/fade_overlay.h"
+
+void DrawFadeOverlay(float) {}

@@ -1,0 +1,3 @@
+#include "game/screens/new_ability.h"
+
+void ShowNewAbility(int) {}
