@@ -141,7 +141,9 @@ int DrawPass(const PassKind& kind, const std::string& text, float x, float y, TB
     // A layer without a picture for this code draws nothing here but still
     // advances, so the rest of the line stays on top of the other layers.
     const TBitMapChar* glyph = EntryIn(layer, c);
-    if (glyph && glyph->Image) c = DrawGlyph(kind, font, *glyph, c, pen, lineOrigin, sx, sy, rot, hooks, rounding);
+    if (glyph && glyph->Image) {
+      c = DrawGlyph(kind, font, *glyph, c, pen, lineOrigin, sx, sy, rot, hooks, rounding);
+    }
 
     // Every layer advances by the face's advance, so the three stay together.
     if (const TBitMapChar* advance = EntryIn(face, c)) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 struct GeometryCase {
@@ -51,7 +53,8 @@ TEST(LetterboxGeometry, OffsetOfWideModeKeepsSingleFloatValue) {
 }
 
 TEST(LetterboxGeometry, NoModeOrEmptyFieldFallsBackToPlainResolution) {
-  for (const auto& [w, h, gw, gh] : {std::tuple{1680.0f, 1050.0f, 0, 0}, std::tuple{0.0f, 1050.0f, 1920, 1080},
+  for (const auto& [w, h, gw, gh] : {std::tuple{1680.0f, 1050.0f, 0, 0},
+                                     std::tuple{0.0f, 1050.0f, 1920, 1080},
                                      std::tuple{1680.0f, 0.0f, 1920, 1080}}) {
     const TLetterboxGeometry g = ComputeLetterbox(w, h, 3, gw, gh);
     EXPECT_EQ(g.offsetX, 0.0f);

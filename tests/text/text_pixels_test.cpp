@@ -24,7 +24,9 @@ struct InkBox {
 
 int ChannelDistance(uint32_t a, uint32_t b) {
   int d = 0;
-  for (int shift = 0; shift < 24; shift += 8) d += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+  for (int shift = 0; shift < 24; shift += 8) {
+    d += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+  }
   return d;
 }
 
