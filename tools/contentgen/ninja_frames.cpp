@@ -4,11 +4,15 @@
 
 namespace {
 
-constexpr int kFrame = 48;  // the figure stands about 36 tall around the frame centre
+// Frames are drawn centred on the body, whose outline reaches 16 below the
+// centre: the figure is lifted so its feet rest there, and the frame is tall
+// enough for its head.
+constexpr int kFrameW = 48, kFrameH = 56;
+constexpr double kLift = 3.0;
 
 void SaveNinja(const ContentFolder& out, const std::string& name, const NinjaPose& pose) {
-  Canvas c(kFrame, kFrame);
-  DrawNinja(c.cr(), kFrame / 2.0, kFrame / 2.0, 1.0, pose);
+  Canvas c(kFrameW, kFrameH);
+  DrawNinja(c.cr(), kFrameW / 2.0, kFrameH / 2.0 - kLift, 1.0, pose);
   c.Save(out, name);
 }
 
