@@ -1,6 +1,8 @@
 // contentgen <content folder>: writes every generated picture, sound and tune.
 #include <cstdio>
 #include <exception>
+#include <future>
+#include <vector>
 
 #include "jobs.h"
 
@@ -11,15 +13,12 @@ int main(int argc, char** argv) {
   }
   try {
     ContentFolder out(argv[1]);
-    MakeNinjaFrames(out);
-    MakeEffectFrames(out);
-    MakePowerPictures(out);
-    MakeHudPictures(out);
-    MakeBackdrops(out);
-    MakeStoryPictures(out);
-    MakeLevelBackgrounds(out);
-    MakeSounds(out);
-    MakeMusic(out);
+    // The jobs share nothing but the folder, so they run side by side.
+    std::vector<std::future<void>> jobs;
+    for (auto job : {MakeMusic, MakeSounds, MakeNinjaFrames, MakeEffectFrames, MakePowerPictures, MakeHudPictures,
+                     MakeBackdrops, MakeStoryPictures, MakeLevelBackgrounds})
+      jobs.push_back(std::async(std::launch::async, job, std::cref(out)));
+    for (auto& job : jobs) job.get();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "contentgen: %s\n", e.what());
     return 1;

@@ -3,6 +3,7 @@
 // plucked koto and a breathy flute over bass and drums, composed from a seed.
 #include <algorithm>
 #include <functional>
+#include <future>
 
 #include "canvas.h"
 #include "jobs.h"
@@ -310,12 +311,18 @@ void Save(const ContentFolder& out, const std::string& name, const SoundBuffer& 
 }  // namespace
 
 void MakeMusic(const ContentFolder& out) {
-  Save(out, "HiScoreMusic.OGG", Loop({112, 8, 293.66, kMajor, {0, 3, 1, 4, 0, 3, 2, 0}, 11, false, 2, false, 0.1}));
-  Save(out, "Level1.ogg", Loop({120, 8, 261.63, kMajor, {0, 0, 3, 4, 0, 2, 3, 0}, 21, false, 2, false, 0.15}));
-  Save(out, "Level2.ogg", Loop({100, 8, 246.94, kMinor, {0, 3, 2, 4, 0, 3, 4, 0}, 31, true, 2, true, 0}));
-  Save(out, "Level3.ogg", Loop({132, 8, 277.18, kHirajoshi, {0, 0, 3, 2, 0, 4, 3, 0}, 41, false, 3, false, 0}));
-  Save(out, "IntroMusic.ogg", Loop({96, 8, 220.0, kHirajoshi, {0, 3, 0, 4, 0, 3, 2, 0}, 51, true, 1, true, 0}));
-  Save(out, "Intro1.ogg", IntroSting());
-  Save(out, "DJ-memories.ogg", Credits());
-  Save(out, "Celebration.ogg", Loop({128, 8, 329.63, kMajor, {0, 3, 4, 0, 2, 3, 4, 0}, 61, false, 3, false, 0.12}));
+  // Each tune is rendered on its own thread; the credits piece takes longest.
+  std::vector<std::future<void>> tunes;
+  auto tune = [&](const char* name, std::function<SoundBuffer()> make) {
+    tunes.push_back(std::async(std::launch::async, [&out, name, make] { Save(out, name, make()); }));
+  };
+  tune("DJ-memories.ogg", Credits);
+  tune("HiScoreMusic.OGG", [] { return Loop({112, 8, 293.66, kMajor, {0, 3, 1, 4, 0, 3, 2, 0}, 11, false, 2, false, 0.1}); });
+  tune("Level1.ogg", [] { return Loop({120, 8, 261.63, kMajor, {0, 0, 3, 4, 0, 2, 3, 0}, 21, false, 2, false, 0.15}); });
+  tune("Level2.ogg", [] { return Loop({100, 8, 246.94, kMinor, {0, 3, 2, 4, 0, 3, 4, 0}, 31, true, 2, true, 0}); });
+  tune("Level3.ogg", [] { return Loop({132, 8, 277.18, kHirajoshi, {0, 0, 3, 2, 0, 4, 3, 0}, 41, false, 3, false, 0}); });
+  tune("IntroMusic.ogg", [] { return Loop({96, 8, 220.0, kHirajoshi, {0, 3, 0, 4, 0, 3, 2, 0}, 51, true, 1, true, 0}); });
+  tune("Intro1.ogg", IntroSting);
+  tune("Celebration.ogg", [] { return Loop({128, 8, 329.63, kMajor, {0, 3, 4, 0, 2, 3, 4, 0}, 61, false, 3, false, 0.12}); });
+  for (auto& t : tunes) t.get();
 }
