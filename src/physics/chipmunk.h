@@ -112,7 +112,7 @@ class CPBody : public std::enable_shared_from_this<CPBody> {
   CPDataLink data_;
 };
 
-// Shape kinds in the order the obstacle pair rule hands them over.
+// Shape kinds, in the order a pair of one type is handed over.
 enum class CPShapeKind { Circle = 0, Segment = 1, Poly = 2 };
 
 class CPShape : public std::enable_shared_from_this<CPShape> {

@@ -16,6 +16,12 @@ inline CPVect FromCp(cpVect v) { return NewVect(static_cast<float>(v.x), static_
 inline bool Finite(float f) { return std::isfinite(f); }
 inline bool Finite(CPVect v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// The handle a library object's user data points back to.
+template <class T>
+Ref<T> HandleOf(void* userData) {
+  return userData ? static_cast<T*>(userData)->shared_from_this() : nullptr;
+}
+
 struct CPBodyImpl {
   cpBody* body = nullptr;
   CPSpace* space = nullptr;

@@ -1,55 +1,8 @@
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "physics/layer_impl.h"
 
-namespace {
-template <class T>
-Ref<T> Handle(void* userData) {
-  return userData ? static_cast<T*>(userData)->shared_from_this() : nullptr;
-}
-
-// The order the obstacle pair rule expects: lower kind first, and between
-// shapes of one kind a moving shape before a static one.
-bool ComesBefore(const CPShape& a, const CPShape& b) {
-  if (a.Kind() != b.Kind()) return a.Kind() < b.Kind();
-  return !a.GetBody()->IsStatic() && b.GetBody()->IsStatic();
-}
-
-cpBool PreSolve(cpArbiter* arb, cpSpace*, cpDataPointer data) {
-  auto* handler = static_cast<CPPairHandler*>(data);
-  if (handler->owner->callbackError) return cpFalse;
-  cpShape *ca, *cb;
-  cpArbiterGetShapes(arb, &ca, &cb);
-  Ref<CPShape> a = Handle<CPShape>(cpShapeGetUserData(ca));
-  Ref<CPShape> b = Handle<CPShape>(cpShapeGetUserData(cb));
-  if (!a || !b) return cpTrue;
-
-  // Normals as the library hands the pair over: from its first shape to its second.
-  cpContactPointSet set = cpArbiterGetContactPointSet(arb);
-  std::array<CPContact, CP_MAX_CONTACTS_PER_ARBITER> contacts;
-  int count = std::clamp(set.count, 0, CP_MAX_CONTACTS_PER_ARBITER);
-  for (int i = 0; i < count; ++i) {
-    contacts[i].position = FromCp(cpvlerp(set.points[i].pointA, set.points[i].pointB, 0.5));
-    contacts[i].normal = FromCp(set.normal);
-    contacts[i].distance = static_cast<float>(set.points[i].distance);
-  }
-  float normalCoef = 1.0f;
-  if (handler->typeA == handler->typeB && ComesBefore(*b, *a)) {
-    std::swap(a, b);
-    normalCoef = -1.0f;
-  }
-  try {
-    return handler->func(a, b, std::span<const CPContact>(contacts.data(), count), normalCoef,
-                         handler->data) != 0;
-  } catch (...) {
-    // An error must not unwind through the library; it is raised after the step.
-    handler->owner->callbackError = std::current_exception();
-    return cpFalse;
-  }
-}
-}  // namespace
 
 void CPSpaceImpl::Change(std::function<void()> change) {
   if (Locked())
@@ -195,21 +148,6 @@ void CPSpace::AddJoint(const Ref<CPJoint>& joint) {
   });
 }
 
-void CPSpace::AddCollisionPairFunc(int typeA, int typeB, CPCollisionFunc func, void* data) {
-  auto handler = std::make_unique<CPPairHandler>();
-  handler->typeA = typeA;
-  handler->typeB = typeB;
-  handler->func = std::move(func);
-  handler->data = data;
-  handler->owner = impl_.get();
-  cpCollisionHandler* h = cpSpaceAddCollisionHandler(
-      impl_->space, static_cast<cpCollisionType>(typeA), static_cast<cpCollisionType>(typeB));
-  // preSolve, not begin: a refusal holds for this step only.
-  h->preSolveFunc = PreSolve;
-  h->userData = handler.get();
-  impl_->handlers[{typeA, typeB}] = std::move(handler);
-}
-
 void CPSpace::DoStep(float dt) {
   CPSpaceImpl& s = *impl_;
   if (!(Finite(dt) && dt > 0) || s.Locked()) return;
@@ -229,20 +167,3 @@ void CPSpace::RehashStatic() {
 int CPSpace::CountBodies() const { return static_cast<int>(impl_->bodies.size()); }
 int CPSpace::CountShapes() const { return static_cast<int>(impl_->shapes.size()); }
 int CPSpace::CountJoints() const { return static_cast<int>(impl_->joints.size()); }
-
-void CPSpaceHash::ForEach(const CPShapeFunc& func, void* data) const {
-  struct Pick {
-    bool statics;
-    std::vector<Ref<CPShape>> shapes;
-  } pick{statics_, {}};
-  // Collected first, so the visitor may free shapes.
-  cpSpaceEachShape(
-      space_->Impl().space,
-      [](cpShape* s, void* out) {
-        auto* p = static_cast<Pick*>(out);
-        Ref<CPShape> shape = Handle<CPShape>(cpShapeGetUserData(s));
-        if (shape && shape->GetBody()->IsStatic() == p->statics) p->shapes.push_back(shape);
-      },
-      &pick);
-  for (const Ref<CPShape>& shape : pick.shapes) func(shape, data);
-}

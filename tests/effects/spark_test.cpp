@@ -121,9 +121,13 @@ TEST_F(Sparks, GravityBendsThePathAndNegativeGravityLifts) {
     Ref<spark> s = SparkList.First();
     for (int i = 0; i < 20; ++i) spark::DrawSparks(0);
     float straightY = s->yd * 10 * 20;
-    if (grav == 0) EXPECT_NEAR(s->y, straightY, 1e-3);
-    if (grav > 0) EXPECT_GT(s->y, straightY + 1);
-    if (grav < 0) EXPECT_LT(s->y, straightY - 1);
+    if (grav == 0) {
+      EXPECT_NEAR(s->y, straightY, 1e-3);
+    } else if (grav > 0) {
+      EXPECT_GT(s->y, straightY + 1);
+    } else {
+      EXPECT_LT(s->y, straightY - 1);
+    }
   }
 }
 

@@ -1,7 +1,5 @@
 #include "game/effects/particle.h"
 
-#include <cmath>
-
 #include "game/effects/frame_pacing.h"
 #include "game/effects/game_clock.h"
 #include "game/globals.h"
@@ -9,11 +7,6 @@
 #include "game/startup_shared.h"
 #include "physics/chipmunk.h"
 #include "platform/draw.h"
-
-namespace {
-// An arrow kills a ninja whose centre is within this many units on both axes.
-constexpr float kArrowReach = 15.0f;
-}  // namespace
 
 Ref<TParticle> TParticle::Create(float x, float y) {
   auto p = std::make_shared<TParticle>();
@@ -103,50 +96,4 @@ void TParticle::Draw() {
   SetRotation(0);
   SetColor(255, 255, 255);
   SetAlpha(1);
-}
-
-void UpdateParticles() {
-  for (Ref<TParticle> p : ParticleList) {
-    p->Update();
-    p->Draw();
-    if (p->ParticleType != TParticle::Arrow) continue;
-    // One arrow kills every ninja inside its reach, and keeps looking.
-    for (const Ref<TNinja>& ninja : NinjaList) {
-      if (!ninja->Body) continue;
-      CPVect n = ninja->Body->GetPosition();
-      if (std::fabs(p->X - n.x) < kArrowReach && std::fabs(p->Y - n.y) < kArrowReach) {
-        ninja->Dead = 1;
-        ParticleList.Remove(p);
-      }
-    }
-  }
-}
-
-void SpawnBodyParticle(int x, int y, int vx, int vy, const Ref<TNinja>& ninja) {
-  Ref<CPBody> body = CPBody::Create(0.1f, 10.5f);
-  body->SetPosition(NewVect(x, y));
-  body->SetVelocity(NewVect(vx, vy));
-  Ref<CPShape> shape = CPCircleShape::Create(body, 3.0f, NewVect(0, 0));
-  shape->SetElasticity(0);
-  shape->SetFriction(0);
-  shape->SetCollisionType(1);
-  shape->SetGroup(1);  // the ninjas' group: never touches a ninja
-  if (LevelSpace) LevelSpace->AddShape(shape);
-  CPVect at = body->GetPosition();
-  Ref<TParticle> p = TParticle::Create(at.x, at.y);
-  p->Duration = 2000;
-  p->Body = body;
-  p->Shape = shape;
-  p->uNinja = ninja;
-  body->SetData(p);
-  if (LevelSpace) LevelSpace->AddBody(body);
-}
-
-Ref<TScaleVec> TScaleVec::Create(float x, float y, float t, int hit) {
-  auto v = std::make_shared<TScaleVec>();
-  v->X = x;
-  v->Y = y;
-  v->T = t;
-  v->Hit = hit;
-  return v;
 }
