@@ -1,0 +1,3 @@
+#include "game/screens/title.h"
+
+int TitleLoop() { return 0; }
