@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "font_fixture.h"
@@ -181,6 +182,29 @@ TEST(FontLoad, EveryTruncationEndsInAnErrorOrALoadedFont) {
     } catch (const TStreamReadException&) {
     }
     ASSERT_EQ(font->PrivateData->Face.size(), font->PrivateData->Shadow.size()) << n;
+  }
+  testing::internal::GetCapturedStdout();
+}
+
+TEST(FontLoad, CorruptedBytesEndInAnErrorOrALoadedFont) {
+  FontFileBuilder file;
+  file.Record(65, "SHADOW", SolidPng(5, 6), {1, 1, 5, 6, 4})
+      .Record(66, "BORDER", SolidPng(5, 6), {0, 0, 5, 6, 4})
+      .Record(67, "FACE", SolidPng(5, 6), {0, 0, 5, 6, 4});
+  std::mt19937 random(4660);
+  testing::internal::CaptureStdout();
+  for (int round = 0; round < 400; ++round) {
+    std::string bytes = file.Bytes();
+    for (int flips = 1 + round % 3; flips > 0; --flips) {
+      bytes[random() % bytes.size()] = static_cast<char>(random());
+    }
+    auto font = std::make_shared<TBitmapFont>();
+    font->Mini = 0.5f;  // the shrinking path too
+    try {
+      font->Load(StreamOver(bytes), FILTEREDIMAGE);
+    } catch (const TDrawTextException&) {
+    } catch (const TStreamReadException&) {
+    }
   }
   testing::internal::GetCapturedStdout();
 }
