@@ -86,6 +86,15 @@ void DrawNinja(cairo_t* cr, double x, double y, double scale, const NinjaPose& p
   };
   if (look.rimmed) body(kRim, true);
   body(0, false);
+  // The near arm and leg get a thin edge of their own so they read over the torso.
+  if (look.rimmed) {
+    SetColor(cr, Mix(look.body, look.rim, 0.35));
+    Limb(cr, s.hip, pose.thigh[1], kThigh, pose.shin[1], kShin, kLegWidth + 1.1, true);
+    Limb(cr, s.shoulder, pose.upperArm[1], kUpper, pose.foreArm[1], kFore, kArmWidth + 1.1, false);
+    SetColor(cr, look.body);
+    Limb(cr, s.hip, pose.thigh[1], kThigh, pose.shin[1], kShin, kLegWidth, true);
+    Limb(cr, s.shoulder, pose.upperArm[1], kUpper, pose.foreArm[1], kFore, kArmWidth, false);
+  }
 
   // Headband, sash and the eye slit, turned with the head.
   cairo_save(cr);
@@ -133,21 +142,22 @@ NinjaPose RunPose(double phase) {
 }
 
 NinjaPose FallPose(double t) {
+  // From the running stride into a spread, arm-waving fall.
   NinjaPose p;
   double ease = 1 - (1 - t) * (1 - t);
-  double flail = std::sin(t * kPi * 3);
-  p.lean = -8 * ease;
+  double flail = std::sin(t * kPi * 4);
+  p.lean = 10 - 22 * ease;
   p.hipY = -1;
-  p.thigh[0] = 30 - 45 * ease;
-  p.shin[0] = p.thigh[0] - 40 * ease;
-  p.thigh[1] = 20 + 25 * ease;
-  p.shin[1] = p.thigh[1] - 55 * ease - 10;
-  p.upperArm[0] = 60 + 140 * ease + 10 * flail;
-  p.foreArm[0] = p.upperArm[0] + 20 - 15 * flail;
-  p.upperArm[1] = 40 + 115 * ease - 10 * flail;
-  p.foreArm[1] = p.upperArm[1] - 25 + 15 * flail;
-  p.headTilt = -10 * ease;
-  p.tailWave = 1 + t * 4;
+  p.thigh[0] = 10 - 35 * ease;
+  p.shin[0] = p.thigh[0] - 10 - 35 * ease;
+  p.thigh[1] = 20 + 45 * ease;
+  p.shin[1] = p.thigh[1] - 20 - 60 * ease;
+  p.upperArm[0] = 40 + 175 * ease + 12 * flail;
+  p.foreArm[0] = p.upperArm[0] + 10 + 25 * ease - 20 * flail;
+  p.upperArm[1] = 30 + 120 * ease - 12 * flail;
+  p.foreArm[1] = p.upperArm[1] - 10 - 30 * ease + 20 * flail;
+  p.headTilt = -15 * ease;
+  p.tailWave = 1 + t * 5;
   return p;
 }
 
