@@ -255,4 +255,39 @@ TEST_F(TextOnScreen, SampleLinesArtefact) {
   EXPECT_TRUE(SavePixmapPNG(ReadFramePixels(), KAGEROU_ARTEFACT_DIR "/text_sample_lines.png"));
 }
 
+// The texts of a few screens at their places, over stand-ins for the panels
+// they sit in, to see that the fonts' sizes suit the layouts.
+TEST_F(TextOnScreen, ScreenLayoutsArtefact) {
+  if (!Open(1680, 1050)) GTEST_SKIP() << "no graphics mode";
+  Ref<TBitmapFont> small = Font(SmallFontPath());
+  Ref<TBitmapFont> big = Font(BigFontPath());
+
+  big->DrawText("Kagerou", 460, 5, 1);
+  small->DrawCenteredText("\"Player One\"", 840, 150, 1);
+  for (int row = 0; row < 3; ++row) {
+    const float y = 315 + 50 * row;
+    SetColor(196, 221, 255);
+    SetAlpha(row == 1 ? 0.5f : 0.0f);
+    DrawRect(181, y + 8, 1317, 50);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    small->DrawText("0" + std::to_string(row + 1) + ": Player", 185, y, 1);
+    small->DrawText("07", 895, y, 1);
+    small->DrawText("0,012,450", 1265, y, 1);
+  }
+  big->DrawText("Level Complete!", 530, 500, 1);
+  small->DrawText("Press 'space' for next Level!", 565, 615, 1);
+
+  SetColor(60, 40, 30);
+  DrawRect(0, 900, 1680, 150);
+  SetColor(255, 255, 255);
+  small->DrawText("In the Dojo", 920, 920, 1);
+  small->DrawText("3/10", 990, 970, 1);
+  small->DrawText("01:59", 1398, 942, 1);
+  small->DrawText("Score: 0,012,450", 1300, 10, 1);
+
+  std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
+  EXPECT_TRUE(SavePixmapPNG(ReadFramePixels(), KAGEROU_ARTEFACT_DIR "/text_screen_layouts.png"));
+}
+
 }  // namespace
