@@ -214,10 +214,17 @@ void DrawPowerScene(cairo_t* cr, double x, double y, double r, Power p) {
         double a = i * 0.9;
         SoftDot(cr, x + std::cos(a) * r * 0.45, y + std::sin(a) * r * 0.4 + r * 0.15, r * 0.28, Hex(0xf0e8ff), 0.55, 0.3);
       }
+      // A ninja slipping away, fading out towards its back.
       cairo_push_group(cr);
-      DrawNinja(cr, x, y, s, StandPose(), look);
+      DrawNinja(cr, x + r * 0.05, y + r * 0.05, s, RunPose(kPi * 0.6), look);
       cairo_pop_group_to_source(cr);
-      cairo_paint_with_alpha(cr, 0.55);
+      {
+        cairo_pattern_t* fade = cairo_pattern_create_linear(x - r * 0.6, 0, x + r * 0.4, 0);
+        AddStop(fade, 0, {0, 0, 0}, 0.05);
+        AddStop(fade, 1, {0, 0, 0}, 0.9);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
+      }
       break;
     case Power::Tower: {
       cairo_save(cr);

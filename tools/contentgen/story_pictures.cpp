@@ -194,9 +194,17 @@ void Master(cairo_t* cr, double w, double h) {
   cairo_close_path(cr);
   cairo_fill(cr);
   NinjaPose victory = StandPose();
-  victory.upperArm[1] = 160;
-  victory.foreArm[1] = 175;
-  DrawNinja(cr, w / 2, h * 0.72 - 16 * 5, 5, victory);
+  victory.thigh[0] = -14;
+  victory.shin[0] = -8;
+  victory.thigh[1] = 16;
+  victory.shin[1] = 8;
+  victory.upperArm[1] = 115;
+  victory.foreArm[1] = 150;
+  victory.upperArm[0] = -50;
+  victory.foreArm[0] = -20;
+  victory.tailWave = 2.2;
+  SoftDot(cr, w / 2, h * 0.45, 160, Hex(0xffffff), 0.35, 0.1);
+  DrawNinja(cr, w / 2, h * 0.72 - 16 * 6.5, 6.5, victory);
   Petals(cr, w, h, 40, Hex(0xffe0b0), 42);
 }
 
