@@ -49,9 +49,9 @@ class FontFileReader {
 
     const std::string tag = stream_.ReadLine();
     if (tag == "SHADOW") {
-      ReadOutlineLayer(*data_.Shadow[c], true);
+      ReadShadowOrBorder(*data_.Shadow[c], true);
     } else if (tag == "BORDER") {
-      ReadOutlineLayer(*data_.Border[c], false);
+      ReadShadowOrBorder(*data_.Border[c], false);
     } else if (tag == "FACE") {
       ReadFace(*data_.Face[c]);
     } else {
@@ -61,7 +61,7 @@ class FontFileReader {
   }
 
   // Shadow and border pictures are placed by the offsets of their own record.
-  void ReadOutlineLayer(TBitMapChar& entry, bool reportBadPicture) {
+  void ReadShadowOrBorder(TBitMapChar& entry, bool reportBadPicture) {
     stream_.ReadInt();
     Ref<TImage> picture = ReadPicture();
     entry.Image = picture;

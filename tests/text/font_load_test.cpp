@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <vector>
 
+#include "archive/pak.h"
+#include "archive/pak_globals.h"
+#include "archive/pak_keys.h"
 #include "font_fixture.h"
 #include "platform/draw.h"
 #include "text/bitmap_font.h"
@@ -353,6 +357,22 @@ TEST(GeneratedFonts, FitTheScreensOfTheField) {
   EXPECT_LT(300 + prompt, 1680);
   EXPECT_NEAR(300 + prompt / 2.0, 840, 150);
   EXPECT_GT(big->GetFontHeight(), small->GetFontHeight());
+}
+
+TEST(GeneratedFonts, LoadFromTheGameArchiveByTheGamePaths) {
+  if (!std::filesystem::exists(KAGEROU_DATAPAK)) GTEST_SKIP() << "Data.pak not built";
+  PakArchive = std::make_shared<TPakGlobal>();
+  UsePakArchive = 1;
+  OpenPak(KAGEROU_DATAPAK, PakDataKey, PakPositionKey);
+  PakStream factory;
+  for (const char* path : {"pak::Extras\\NinjaFont.fmf", "pak::Extras\\BigNinjaFont.fmf"}) {
+    auto font = std::make_shared<TBitmapFont>();
+    font->Mini = 0.7619048f;  // as on a 1280 x 1024 screen
+    font->Load(path, FILTEREDIMAGE);
+    EXPECT_EQ(font->FontLoaded(), 1) << path;
+    EXPECT_TRUE(font->GetFaceImage('K')) << path;
+  }
+  PakArchive.reset();
 }
 
 }  // namespace
