@@ -1,0 +1,21 @@
+#pragma once
+// The pieces of the title screen, shared only between the title's files.
+#include <string>
+
+// The cursor in whole field units, as the hit tests take it.
+struct TTitleCursor {
+  int x = 0;
+  int y = 0;
+};
+TTitleCursor TitleCursor();
+
+// Up to ten rows of ScoreTable from ScoreScroll on, the current player's row
+// pinned in view; hover highlight and a held click that picks a player.
+void DrawTitleTable(int panelOffset, int nameEntry, const TTitleCursor& cursor);
+// Wheel and arrow keys, one row per frame each way.
+void ScrollTitleTableByKeys();
+// The up and down buttons beside the table (not while a name is typed).
+void DrawTitleScrollButtons(const TTitleCursor& cursor);
+void DrawTitleScrollBar();
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b);
