@@ -1,6 +1,10 @@
 #pragma once
 // The pieces of the title screen, shared only between the title's files.
 #include <string>
+#include <vector>
+
+#include "game/players/score_entry.h"
+#include "platform/object.h"
 
 // The cursor in whole field units, as the hit tests take it.
 struct TTitleCursor {
@@ -8,6 +12,20 @@ struct TTitleCursor {
   int y = 0;
 };
 TTitleCursor TitleCursor();
+
+// One slot of the table: the entry whose place it is (hover and click), and
+// the entry shown there with its number (the current player may take the
+// last slot); Current marks the current player's highlight.
+struct TTitleRow {
+  Ref<TScoreEntry> Slot;
+  int Y = 0;
+  Ref<TScoreEntry> Shown;
+  int Number = 0;
+  bool Current = false;
+};
+// Up to ten rows of ScoreTable from ScoreScroll on, the current player's row
+// pinned in view, so that it is always among them when he is in the table.
+std::vector<TTitleRow> LayOutTitleTable();
 
 // Up to ten rows of ScoreTable from ScoreScroll on, the current player's row
 // pinned in view; hover highlight and a held click that picks a player.

@@ -1,5 +1,5 @@
 // The high-score table of the title screen, its scrolling and its scroll bar.
-#include <cmath>
+#include <vector>
 
 #include "display/letterbox.h"
 #include "game/effects/frame_pacing.h"
@@ -53,15 +53,18 @@ void DrawRowTexts(int o, int y, int number, const TScoreEntry& e) {
   SetColor(255, 255, 255);
 }
 
-// The last slot shows the current player when his own row lies further down.
-void DrawCurrentPlayerInLastSlot(int o, int y) {
+// The last slot shows the current player when his own row lies further down;
+// hover and click there still belong to the slot's own entry.
+void ShowCurrentPlayerInstead(TTitleRow& row) {
+  row.Shown = nullptr;
+  row.Current = false;
   int k = 0;
   for (const Ref<TScoreEntry>& e : ScoreTable) {
     ++k;
     if (!SameNameIgnoringCase(e->PlayerName, CurrentPlayerName)) continue;
-    SetScale(1, 1);
-    DrawCurrentRowHighlight(o, y);
-    DrawRowTexts(o, y, k, *e);
+    row.Shown = e;
+    row.Number = k;
+    row.Current = true;
     return;
   }
 }
@@ -82,35 +85,44 @@ TTitleCursor TitleCursor() {
   return {static_cast<int>(LetterboxCursorX()), static_cast<int>(LetterboxCursorY())};
 }
 
-void DrawTitleTable(int o, int nameEntry, const TTitleCursor& cursor) {
+std::vector<TTitleRow> LayOutTitleTable() {
+  std::vector<TTitleRow> rows;
   int y = kFirstRowY;
   int n = 0;
-  int currentShown = 0;
-  SetColor(255, 255, 255);
+  bool currentShown = false;
   for (const Ref<TScoreEntry>& e : ScoreTable) {
     ++n;
     const bool isCurrent = SameNameIgnoringCase(e->PlayerName, CurrentPlayerName);
     if (n <= ScoreScroll && !isCurrent) continue;
     y += kRowStep;
     if (y > kLastRowY) break;
+    TTitleRow row{e, y, e, n, isCurrent};
+    currentShown = currentShown || isCurrent;
+    if (n == ScoreScroll + kVisibleRows && !currentShown) {
+      ShowCurrentPlayerInstead(row);
+      currentShown = true;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
 
+void DrawTitleTable(int o, int nameEntry, const TTitleCursor& cursor) {
+  SetColor(255, 255, 255);
+  for (const TTitleRow& row : LayOutTitleTable()) {
     SetAlpha(1);
     SetColor(255, 255, 255);
     SetScale(1, 1);
-    if (isCurrent) {
-      DrawCurrentRowHighlight(o, y);
-      currentShown = 1;
+    if (row.Current && row.Shown == row.Slot) DrawCurrentRowHighlight(o, row.Y);
+    if (nameEntry == 0 && PointInRect(cursor.x, cursor.y, o + 151, row.Y + 8, 1377, 50)) {
+      DrawHoverHighlight(o, row.Y);
+      if (IsMouseButtonDown(1) && row.Slot->PlayerName != CurrentPlayerName) PickPlayer(row.Slot);
     }
-    if (nameEntry == 0 && PointInRect(cursor.x, cursor.y, o + 151, y + 8, 1377, 50)) {
-      DrawHoverHighlight(o, y);
-      if (IsMouseButtonDown(1) && e->PlayerName != CurrentPlayerName) PickPlayer(e);
+    if (row.Current && row.Shown != row.Slot) {
+      SetScale(1, 1);
+      DrawCurrentRowHighlight(o, row.Y);
     }
-    if (n == ScoreScroll + kVisibleRows && currentShown == 0) {
-      DrawCurrentPlayerInLastSlot(o, y);
-      currentShown = 1;
-    } else {
-      DrawRowTexts(o, y, n, *e);
-    }
+    if (row.Shown) DrawRowTexts(o, row.Y, row.Number, *row.Shown);
   }
   SetColor(255, 255, 255);
 }
