@@ -62,11 +62,21 @@ class ScreensTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (hiddenSparkImage) SparkImage = hiddenSparkImage;
+    hiddenSparkImage = nullptr;
     onRead = nullptr;
     SetMillisecondClockSource(nullptr);
     SparkList.Clear();
     ResetInputState();
     ResetDrawState();
+  }
+
+  // Sparks still fly and fade but draw nothing: the software renderer takes
+  // seconds over a spark that passes the eye and grows to thousands of times
+  // its size, and the pixel checks should not depend on where sparks fly.
+  void HideSparks() {
+    if (!hiddenSparkImage) hiddenSparkImage = SparkImage;
+    SparkImage = nullptr;
   }
 
   // Presses a key once the clock reaches the moment.
@@ -107,6 +117,7 @@ class ScreensTest : public ::testing::Test {
   }
 
   int now = 200000;
+  Ref<TImage> hiddenSparkImage;
   std::function<void(int)> onRead;
   static inline bool loaded = false;
 };
