@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,6 +32,9 @@ class ScreensTest : public ::testing::Test {
   static constexpr int kHeight = 1050;
 
   static void SetUpTestSuite() {
+    // Headless unless the runner chose otherwise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (loaded || !HasDisplay()) return;
     PakStreamFactory = std::make_shared<PakStream>();
     OpenPak(KAGEROU_DATAPAK, PakDataKey, PakPositionKey);
