@@ -3,23 +3,20 @@
 #include "game/ninjas/ninja_release.h"
 #include "game/ninjas/ninja_shape.h"
 #include "game/ninjas/ninja_update.h"
+#include "game/ninjas/power_icon.h"
+#include "game/startup_resources.h"
 #include "game/world/scene.h"
-#include "platform/graphics.h"
 #include "world_fixture.h"
 
 namespace {
 
 class PlaythroughTest : public WorldTest {
  protected:
+  // No graphics mode: the frame's drawing has nowhere to go, and play
+  // does not depend on it.
   void SetUp() override {
-    if (!HasDisplay()) GTEST_SKIP() << "no video driver";
-    ASSERT_TRUE(OpenGraphics(320, 200, 0, 60, 0));
     WorldTest::SetUp();
     BuildNinjaShape();
-  }
-  void TearDown() override {
-    WorldTest::TearDown();
-    CloseGraphicsMode();
   }
 
   // Plays frames until the field is empty or the time is up: a ninja from
@@ -46,6 +43,37 @@ TEST_F(PlaythroughTest, EveryNinjaOfTheFirstLevelReachesHome) {
   EXPECT_TRUE(NinjaList.IsEmpty());
   EXPECT_GE(NinjasSaved, NinjasNeeded);
   EXPECT_EQ(NinjasSaved, 10);
+}
+
+// Each sample level is won with one icon of the power it is built around;
+// without it, no ninja gets home in the first 40 seconds.
+TEST_F(PlaythroughTest, EachLevelIsWonWithThePowerItAsksFor) {
+  LoadGameResources();  // the icon and ninja pictures the pick-up test needs
+  struct Case {
+    int level;
+    Ref<TImage> icon;
+    int x, y;
+  };
+  const Case cases[] = {
+      {2, nullptr, 0, 0},  // the gate opens once a ninja turns back onto the switch
+      {3, WaterRunIconImage, 500, 860},
+      {4, VanishIconImage, 400, 860},
+      {5, nullptr, 0, 0},
+      {6, TowerIconImage, 845, 860},
+  };
+  for (const Case& c : cases) {
+    if (c.icon) {
+      StartLevel(c.level);
+      Settle();
+      Play(40);
+      EXPECT_EQ(NinjasSaved, 0) << "level " << c.level << " without its power";
+    }
+    StartLevel(c.level);
+    Settle();
+    if (c.icon) PowerIconList.AddLast(NinjaPowerIcon::Create(c.icon, c.x, c.y));
+    Play(LevelSeconds);
+    EXPECT_GE(NinjasSaved, NinjasNeeded) << "level " << c.level;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "game/world/obstacle_motion.h"
+#include "platform/input.h"
 #include "world_fixture.h"
 
 namespace {
@@ -155,6 +156,7 @@ TEST_F(WorldTest, LoadingTheNextLevelDropsThePreviousSpace) {
 
 TEST_F(WorldTest, NoLevelFileEndsTheRun) {
   StartLevel(1);
+  InjectKeyEvent(KEY_ESCAPE, true);  // leaves the end screen at once
   StartLevel(998);
   EXPECT_EQ(LevelsExhausted, 1);
   EXPECT_EQ(CurrentLevel, 1);

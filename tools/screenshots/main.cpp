@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
 
   SetBlendMode(ALPHABLEND);  // what the game keeps between its passes
   int shots = 0;
-  for (int level = 1;; ++level) {
+  // Stops at the first missing level, before the end screen would wait for Esc.
+  for (int level = 1; OpenPakEntry("Levels\\LV" + ZeroPad(level, 3) + ".LEV"); ++level) {
     StartLevel(level);
-    if (LevelsExhausted) break;
     Settle();
     DrawScene();
     DrawForeground();
