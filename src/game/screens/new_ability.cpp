@@ -74,9 +74,11 @@ void DrawFrame(const TNewAbility& ability, const TCountDown& opening) {
   spark::DrawSparks(0);
   SetScale(1, 1);
 
-  const float grown = static_cast<float>(opening.Percentage2(60.0));
+  // A black disc under the picture, growing to a diameter of 120.
+  const float radius = static_cast<float>(opening.Percentage2(60.0));
+  const float diameter = static_cast<float>(opening.Percentage2(120.0));
   SetColor(0, 0, 0);
-  DrawOval(kCentreX - grown, kCentreY - grown, 2 * grown, 2 * grown);
+  DrawOval(kCentreX - radius, kCentreY - radius, diameter, diameter);
 
   SetAlpha(1);
   SetColor(255, 255, 255);
