@@ -10,6 +10,7 @@
 #include "game/effects/game_clock.h"
 #include "game/globals.h"
 #include "game/ninjas/ninja_shape.h"
+#include "game/screens/title.h"
 #include "game/startup_graphics.h"
 #include "game/startup_player.h"
 #include "game/startup_resources.h"
@@ -87,7 +88,7 @@ void GameMain() {
   PaceFrame();
   LoadingPicture = nullptr;
 
-  // The title loop takes over here once it is written.
+  TitleLoop();
   CloseGraphicsMode();
   EndProgram();
 }

@@ -24,11 +24,14 @@ class GameStartTest : public ::testing::Test {
   fs::path SaveFolder() const { return Home() / "Documents" / "Kagerou"; }
   void AddDataPak() const { fs::copy_file(KAGEROU_DATAPAK, Game() / "Data.pak"); }
 
-  // The exit code of the game.
+  // The exit code of the game. The title screen and the end screen wait for
+  // the player: after a few seconds the game is asked to close, as a window
+  // would be, and ends on its own.
   int Run() const {
     const std::string command = "cd '" + Game().string() + "' && env -u XDG_DOCUMENTS_DIR HOME='" +
                                 Home().string() + "' XDG_CONFIG_HOME='" + (Home() / ".config").string() +
-                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./kagerou 2>'" +
+                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
+                                " timeout --preserve-status -s TERM 3 ./kagerou 2>'" +
                                 (root.Path() / "stderr.txt").string() + "'";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
