@@ -52,8 +52,14 @@ class TitleTest : public testing::Test {
   }
 
   void SetUp() override {
-    char pattern[] = "/tmp/kagerou-title-XXXXXX";
-    folder = mkdtemp(pattern);
+    // A death test's child works in its parent's folder, so the parent can look.
+    if (const char* inherited = getenv("KAGEROU_TITLE_TEST_FOLDER")) {
+      folder = inherited;
+    } else {
+      char pattern[] = "/tmp/kagerou-title-XXXXXX";
+      folder = mkdtemp(pattern);
+      setenv("KAGEROU_TITLE_TEST_FOLDER", folder.c_str(), 1);
+    }
     SaveFolder = folder.string() + "/";
     SetMillisecondClockSource([this] { return Tick(); });
     FrameTimer = TFrameTime::Create();
@@ -76,6 +82,7 @@ class TitleTest : public testing::Test {
     ResetInputState();
     ResetDrawState();
     SetBlendMode(ALPHABLEND);
+    unsetenv("KAGEROU_TITLE_TEST_FOLDER");
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
@@ -97,9 +104,17 @@ class TitleTest : public testing::Test {
     });
     At(at + hold, [] { InjectMouseButton(1, false); });
   }
+  // The clock leaps ahead, and for the next few reads the frame time scale
+  // is held at 1, so that the countdowns take the whole leap at once.
+  void Leap(int64_t at, int64_t ms) {
+    At(at, [this, ms] {
+      now += ms;
+      holdFrameScale = 200;
+    });
+  }
   void Type(int64_t at, const std::string& upperLetters) {
     for (char c : upperLetters) {
-      Press(at, c == ' ' ? KEY_SPACE : c);
+      Press(at, c == ' ' ? static_cast<int>(KEY_SPACE) : c);
       at += 50;
     }
   }
@@ -136,6 +151,10 @@ class TitleTest : public testing::Test {
   int Tick() {
     now += 1;
     if (Elapsed() > limit) throw ScriptTimedOut{};
+    if (holdFrameScale > 0) {
+      holdFrameScale -= 1;
+      FrameTimeScale = 1.0;
+    }
     for (Event& e : script) {
       if (e.done || Elapsed() < e.at) continue;
       e.done = true;
@@ -145,5 +164,6 @@ class TitleTest : public testing::Test {
   }
 
   std::vector<Event> script;
+  int holdFrameScale = 0;
   static inline bool loaded = false;
 };
