@@ -121,7 +121,7 @@ Track Voice(const std::vector<VoicePoint>& path, double seconds, uint32_t seed) 
   Noise noise(seed);
   Track out(Samples(seconds));
   Biquad bands[3], hiss;
-  double phase = 0;
+  double phase = 0, lastFlow = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     double t = double(i) / kRate;
     size_t k = 0;
@@ -147,9 +147,12 @@ Track Voice(const std::vector<VoicePoint>& path, double seconds, uint32_t seed) 
     if (voiced) {
       phase += pitch / kRate;
       phase -= std::floor(phase);
-      // A glottal pulse: a sharp rise and slow fall, with a little breath.
-      double pulse = phase < 0.4 ? std::sin((kTau / 4) * phase / 0.4) : std::cos((kTau / 4) * (phase - 0.4) / 0.6);
-      double source = (pulse - 0.5) * 2 + noise.Next() * 0.08;
+      // The glottis opens slowly and snaps shut; its flow's slope is what the
+      // formants ring with, and the snap gives the voice its edge.
+      double flow = phase < 0.4 ? 0.5 * (1 - std::cos(kTau / 2 * phase / 0.4))
+                  : phase < 0.56 ? std::cos(kTau / 4 * (phase - 0.4) / 0.16) : 0.0;
+      double source = (flow - lastFlow) * kRate / pitch * 0.15 + noise.Next() * 0.05 * flow;
+      lastFlow = flow;
       for (int j = 0; j < 3; ++j) v += bands[j].Run(float(source)) * fa.gain[j] * (j == 0 ? 1.0 : 1.4);
       if (a.sound == 'n') v *= 0.5;
     } else {
