@@ -3,11 +3,13 @@
 // "pak::" paths the archive lacks are read from them.
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "bytes.h"
+#include "physics/vect.h"
 
 class LooseFolder {
  public:
@@ -46,6 +48,7 @@ struct TemplateSpec {
   std::vector<std::array<CPVect, 3>> triangles;
   std::vector<std::array<float, 3>> circles;  // xoff, yoff, radius
   int obType = 0, subType = 0;
+  int handleX = 0, handleY = 0;
 };
 
 inline std::string ObsBytes(const TemplateSpec& t) {
@@ -53,7 +56,7 @@ inline std::string ObsBytes(const TemplateSpec& t) {
   b.Int(0).Int(static_cast<int>(t.outline.size()));
   for (const CPVect& p : t.outline) b.Float(p.x).Float(p.y);
   b.Float(0.1f).Float(0.8f).Int(0).Int(t.obType).Float(0).Float(0).Int(0).Int(t.subType);
-  b.Int(0).Int(0).Float(10).Int(static_cast<int>(t.circles.size()));
+  b.Int(t.handleX).Int(t.handleY).Float(10).Int(static_cast<int>(t.circles.size()));
   for (auto& c : t.circles) b.Int(static_cast<int>(c[0])).Int(static_cast<int>(c[1])).Float(c[2]);
   return b.str();
 }
