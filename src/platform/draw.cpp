@@ -1,6 +1,7 @@
 // Drawing pictures and shapes under the global drawing state.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/draw.h"
 #include "platform/draw_state.h"
@@ -23,6 +24,93 @@ void DrawTexturedQuad(SDL_Texture* texture, const TPlacement& p) {
   SDL_RenderGeometry(RenderTarget().renderer, texture, vertices, 4, indices, 6);
 }
 
+// Where the picture lands against the clip rectangle: off it altogether, or so
+// much larger that a blit would build a surface of its whole enlarged size
+// (the software renderer does) when only the triangles inside need filling.
+enum class Coverage { Outside, Ordinary, Huge };
+
+Coverage CoverageOf(const TPlacement& p) {
+  const auto corners = MapImageCorners(p);
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (const TPoint2& c : corners) {
+    left = std::min(left, c.x);
+    right = std::max(right, c.x);
+    top = std::min(top, c.y);
+    bottom = std::max(bottom, c.y);
+  }
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(RenderTarget().renderer, &clip);
+  if (clip.w <= 0 || clip.h <= 0) SDL_GetRendererOutputSize(RenderTarget().renderer, &clip.w, &clip.h);
+  if (!(right > clip.x && left < clip.x + clip.w && bottom > clip.y && top < clip.y + clip.h)) return Coverage::Outside;
+  const float huge = 2.0f * static_cast<float>(std::max(clip.w, clip.h));
+  return (right - left > huge || bottom - top > huge) ? Coverage::Huge : Coverage::Ordinary;
+}
+
+// Cuts a convex polygon to one side of an axis-parallel line.
+template <class Inside, class Cross>
+std::vector<TPoint2> ClipPolygon(const std::vector<TPoint2>& in, Inside inside, Cross cross) {
+  std::vector<TPoint2> out;
+  for (size_t i = 0; i < in.size(); ++i) {
+    const TPoint2& a = in[i];
+    const TPoint2& b = in[(i + 1) % in.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) out.push_back(cross(a, b));
+  }
+  return out;
+}
+
+// An enlarged picture drawn as only the part of its quad inside the clip
+// rectangle, so the rasteriser never sees coordinates far off the screen.
+void DrawClippedQuad(SDL_Texture* texture, const TPlacement& p) {
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(RenderTarget().renderer, &clip);
+  if (clip.w <= 0 || clip.h <= 0) SDL_GetRendererOutputSize(RenderTarget().renderer, &clip.w, &clip.h);
+  const auto corners = MapImageCorners(p);
+  std::vector<TPoint2> poly(corners.begin(), corners.end());
+  const float edges[4] = {static_cast<float>(clip.x - 1), static_cast<float>(clip.y - 1),
+                          static_cast<float>(clip.x + clip.w + 1), static_cast<float>(clip.y + clip.h + 1)};
+  auto crossX = [](float x) {
+    return [x](const TPoint2& a, const TPoint2& b) {
+      const float t = (x - a.x) / (b.x - a.x);
+      return TPoint2{x, a.y + t * (b.y - a.y)};
+    };
+  };
+  auto crossY = [](float y) {
+    return [y](const TPoint2& a, const TPoint2& b) {
+      const float t = (y - a.y) / (b.y - a.y);
+      return TPoint2{a.x + t * (b.x - a.x), y};
+    };
+  };
+  poly = ClipPolygon(poly, [&](const TPoint2& q) { return q.x >= edges[0]; }, crossX(edges[0]));
+  poly = ClipPolygon(poly, [&](const TPoint2& q) { return q.y >= edges[1]; }, crossY(edges[1]));
+  poly = ClipPolygon(poly, [&](const TPoint2& q) { return q.x <= edges[2]; }, crossX(edges[2]));
+  poly = ClipPolygon(poly, [&](const TPoint2& q) { return q.y <= edges[3]; }, crossY(edges[3]));
+  if (poly.size() < 3) return;
+
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Color c = ShapeColour();
+  // Fanned from the centre: the software renderer turns two triangles that
+  // make an upright rectangle into a blit of whole texels, which would show
+  // a single texel where a fraction of the picture covers the screen.
+  TPoint2 centre;
+  for (const TPoint2& q : poly) centre = {centre.x + q.x / poly.size(), centre.y + q.y / poly.size()};
+  poly.insert(poly.begin(), centre);
+  std::vector<SDL_Vertex> vertices;
+  for (const TPoint2& q : poly) {
+    TPoint2 at;
+    if (!UnmapToPicture(p, q.x, q.y, at)) return;
+    vertices.push_back({{q.x, q.y}, c, {at.x / p.width, at.y / p.height}});
+  }
+  std::vector<int> indices;
+  for (size_t i = 1; i < poly.size(); ++i) {
+    const int next = i + 1 < poly.size() ? int(i + 1) : 1;
+    indices.insert(indices.end(), {0, int(i), next});
+  }
+  SDL_RenderGeometry(RenderTarget().renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
+                     int(indices.size()));
+}
+
 }  // namespace
 
 void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
@@ -33,6 +121,12 @@ void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
   SDL_SetTextureBlendMode(texture, SdlBlendMode(blend));
   const TPlacement p = PlaceAt(x, y, static_cast<float>(image->width), static_cast<float>(image->height),
                                image->handle_x, image->handle_y);
+  const Coverage coverage = CoverageOf(p);
+  if (coverage == Coverage::Outside) return;
+  if (coverage == Coverage::Huge) {
+    DrawClippedQuad(texture, p);
+    return;
+  }
   TRotatedRect r;
   if (!PlaceAsRotatedRect(p, r)) {
     DrawTexturedQuad(texture, p);

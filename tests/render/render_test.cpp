@@ -1,4 +1,5 @@
 // Drawing into a real back buffer on the offscreen driver and reading it back.
+#include <chrono>
 #include "render_fixture.h"
 
 TEST_F(RenderTest, BlendModesTintAndAlpha) {
@@ -185,4 +186,27 @@ TEST_F(RenderTest, ShapesAndPlainText) {
   EXPECT_GT(lit, 20);
   EXPECT_TRUE(PixelIs(frame, 10, 40, 255, 255, 255));  // H's top-left pixel
   EXPECT_TRUE(PixelIs(frame, 11, 40, 0, 0, 0));
+}
+
+// A picture blown up far past the screen (a spark flying into the viewer)
+// still fills what it covers, quickly, and one placed off the clip draws nothing.
+TEST_F(RenderTest, HugelyEnlargedPicturesFillOnlyWhatShows) {
+  const float kHugeScale = 4000;
+  auto image = RedGreen(16, 16);
+  CentreImageHandle(image);
+  SetClearColor(0, 0, 255);
+  ClearScreen();
+  SetRotation(30);
+  SetScale(kHugeScale, kHugeScale);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 20; ++i) DrawImage(image, kWidth / 2.0f, kHeight / 2.0f);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  SetScale(1, 1);
+  SetRotation(0);
+  DrawImage(image, -500, -500);  // wholly outside
+  auto frame = ReadFramePixels();
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 2000);
+  // The centre sits on the red-green seam turned by 30 degrees: left of it red, right green.
+  EXPECT_TRUE(PixelIs(frame, 10, kHeight / 2, 255, 0, 0));
+  EXPECT_TRUE(PixelIs(frame, kWidth - 10, kHeight / 2, 0, 255, 0));
 }
