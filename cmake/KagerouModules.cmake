@@ -29,12 +29,15 @@ endfunction()
 # when present, may add to it (extra libraries, data dependencies).
 function(kagerou_test_suite dir)
   get_filename_component(area ${dir} NAME)
+  if(area STREQUAL "support")  # shared by every suite, not a suite itself
+    return()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
   set(target test_${area})
-  add_executable(${target} ${sources})
+  add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/headless_env.cpp)
   # A suite links only the modules its area needs, so one area's work in
   # progress does not stop another's tests from building.
   set(libs game)
@@ -60,6 +63,6 @@ function(kagerou_test_suite dir)
   endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software"
+    PROPERTIES TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 endfunction()
