@@ -37,7 +37,7 @@ void Mountain(const ContentFolder& out) {
   Ridge(cr, kW, kH, 700, 150, 0.55, 52, Hex(0x58608e), 1.0, Hex(0xdcdcf0));
   MistBand(cr, kW, 760, 120, Hex(0xf8d8d0), 0.45);
   Ridge(cr, kW, kH, 840, 70, 0.5, 53, Hex(0x3a4066));
-  for (int i = 0; i < 14; ++i) Pine(cr, 40 + i * 125 + (i % 3) * 20, 905 - (i % 2) * 25, 120 + (i % 4) * 30, Hex(0x262a44));
+  for (int i = 0; i < 14; ++i) Pine(cr, 40 + i * 125 + (i % 3) * 20, 905 - (i % 2) * 25, 120 + (i % 4) * 30, Hex(0x444a72));
   Grass(cr, kW, 890, kH - 890, Hex(0x4a5a50), 54);
   c.Save(out, "Backgrounds/Mountain.png");
 }
@@ -46,22 +46,20 @@ void Temple(const ContentFolder& out) {
   Canvas c(kW, kH);
   cairo_t* cr = c.cr();
   VerticalGradient3(cr, 0, kH, Hex(0x5a3a6a), Hex(0xe88a50), Hex(0xf8c878), 0.65);
-  Sun(cr, 840, 720, 110, Hex(0xffe8b0), Hex(0xffa050));
+  Sun(cr, 700, 720, 110, Hex(0xffe8b0), Hex(0xffa050));
   Cloud(cr, 400, 260, 520, Hex(0xf8b090), 0.5, 9);
   Cloud(cr, 1300, 180, 600, Hex(0xe8a0a0), 0.4, 10);
-  Ridge(cr, kW, kH, 760, 80, 0.5, 61, Hex(0xa0586a), 0.8);
-  MistBand(cr, kW, 780, 100, Hex(0xffd8b0), 0.5);
-  Pagoda(cr, 1400, 880, 300, Hex(0x5a2a2a), Hex(0x3a1a22), Hex(0xffc070));
-  Torii(cr, 280, 900, 300, Hex(0xa02a24));
-  Ridge(cr, kW, kH, 880, 20, 0.4, 62, Hex(0x4a2a2a));
-  for (int i = 0; i < 6; ++i) {
-    double lx = 520 + i * 120;
-    SetColor(cr, Hex(0x3a2424));
-    cairo_rectangle(cr, lx - 5, 850, 10, 50);
-    cairo_rectangle(cr, lx - 16, 820, 32, 30);
-    cairo_fill(cr);
-    SoftDot(cr, lx, 835, 30, Hex(0xffc060), 0.7, 0.3);
-  }
+  Ridge(cr, kW, kH, 700, 90, 0.5, 64, Hex(0xb87070), 0.7);
+  // The temple stands far off on its hill, hazy, so the level's own pieces stay in front.
+  cairo_move_to(cr, 1000, 820);
+  cairo_curve_to(cr, 1150, 690, 1450, 690, 1640, 820);
+  SetColor(cr, Hex(0x9a5560));
+  cairo_fill(cr);
+  Pagoda(cr, 1240, 735, 190, Hex(0x8a4a50), Hex(0x6a3442), Hex(0xf8c080));
+  for (double x : {1060.0, 1120.0, 1370.0, 1440.0}) Pine(cr, x, 790, 110, Hex(0x8a4a58));
+  Ridge(cr, kW, kH, 790, 60, 0.5, 61, Hex(0xa0586a), 0.85);
+  MistBand(cr, kW, 800, 110, Hex(0xffd8b0), 0.55);
+  Ridge(cr, kW, kH, 880, 20, 0.4, 62, Hex(0x6a3a3a));
   Petals(cr, kW, 880, 30, Hex(0xffe0a0), 63);
   c.Save(out, "Backgrounds/Temple.png");
 }
@@ -70,7 +68,7 @@ void Night(const ContentFolder& out) {
   Canvas c(kW, kH);
   cairo_t* cr = c.cr();
   VerticalGradient3(cr, 0, kH, Hex(0x0a1030), Hex(0x1e3060), Hex(0x2e4a6a), 0.7);
-  Stars(cr, kW, 700, 260, 71);
+  Stars(cr, kW, 700, 160, 71);
   Moon(cr, 1250, 180, 80, Hex(0xb0c8ff));
   Cloud(cr, 1100, 260, 520, Hex(0x7088b8), 0.35, 11);
   Ridge(cr, kW, kH, 720, 110, 0.55, 72, Hex(0x2a3a5e));
@@ -82,8 +80,8 @@ void Night(const ContentFolder& out) {
     Bamboo(cr, 1430 + i * 28 + dice.Range(-8, 8), 920, 900, dice.Range(12, 18), Hex(0x14223a), 90 + i);
   }
   Grass(cr, kW, 880, kH - 880, Hex(0x1e3040), 75);
-  for (int i = 0; i < 40; ++i)
-    SoftDot(cr, dice.Range(0, kW), dice.Range(500, 880), dice.Range(3, 6), Hex(0xe8ff90), dice.Range(0.4, 0.9), 0.3);
+  for (int i = 0; i < 16; ++i)
+    SoftDot(cr, dice.Range(200, kW - 200), dice.Range(560, 860), dice.Range(2.5, 4.5), Hex(0xe8ff90), dice.Range(0.25, 0.5), 0.3);
   c.Save(out, "Backgrounds/Night.png");
 }
 
