@@ -65,7 +65,7 @@ TEST_F(StoryTest, TheFifthClickAfterTheScrollEndsTheStory) {
 }
 
 TEST_F(StoryTest, WithoutTheLastClickThePicturesStay) {
-  limit = 6000;
+  limit = 3500;
   SkipSkyFade();
   Clicks(400, 5);
   EXPECT_THROW(ShowIntroStory(0), ScriptTimedOut);

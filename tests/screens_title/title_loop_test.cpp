@@ -125,7 +125,7 @@ TEST_F(TitleLoopTest, AFirstGameTellsTheStoryAndStartsLevelOne) {
         Press(300, KEY_ENTER);
         Press(1000, KEY_ESCAPE);  // cuts the sky's fade short
         Press(1500, KEY_ESCAPE);  // fades the story out
-        At(8000, [] { InjectCloseRequest(); });
+        At(4500, [] { InjectCloseRequest(); });  // in the level by then
         try {
           TitleLoop();
         } catch (...) {

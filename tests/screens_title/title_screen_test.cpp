@@ -7,7 +7,9 @@
 #include "display/letterbox.h"
 #include "game/globals.h"
 #include "game/players/score_table.h"
+#include "game/screens/name_entry.h"
 #include "game/screens/title.h"
+#include "platform/pixmap.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -33,6 +35,7 @@ class TitleScreenTest : public TitleTest {
   Ref<TCountDown> intro = TCountDown::Create(0.5f);
   Ref<TCountDown> pulse = TCountDown::Create(1.0f);
   int whipPlayed = 0, pulsePhase = 0, nameEntry = 0;
+  std::string typed = "Ninja";
 };
 
 namespace {
@@ -129,4 +132,29 @@ TEST_F(TitleScreenTest, AClickElsewhereIsNotKeptForTheButtons) {
     EXPECT_NO_THROW(Frame()) << x << "," << y;
   }
   EXPECT_LT(Elapsed(), 1000);
+}
+
+// The current player, 12th of 15, takes the tenth slot with his highlight.
+TEST_F(TitleScreenTest, TheCurrentPlayerFurtherDownIsHighlightedInTheLastSlot) {
+  Players(15);
+  CurrentPlayerName = "Player12";
+  LoadScoreTable();
+  intro->TimeLeft = 0;  // the panel in place
+  Frame();
+  const Ref<TPixmap> frame = ReadFramePixels();
+  ASSERT_TRUE(frame);
+  std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
+  SavePixmapPNG(frame, KAGEROU_ARTEFACT_DIR "/title_screen.png");
+
+  auto bluish = [&](int y) {
+    const uint32_t c = frame->ReadPixel(1492, y);
+    return static_cast<int>(c & 0xFF) - static_cast<int>(c >> 16 & 0xFF) > 20;
+  };
+  EXPECT_TRUE(bluish(800)) << "tenth slot";
+  for (int slot = 0; slot < 9; ++slot) EXPECT_FALSE(bluish(350 + 50 * slot)) << "slot " << slot + 1;
+
+  nameEntry = 1;
+  Frame();
+  DrawNameEntry(typed);
+  SavePixmapPNG(ReadFramePixels(), KAGEROU_ARTEFACT_DIR "/title_name_entry.png");
 }
