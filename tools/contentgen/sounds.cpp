@@ -37,11 +37,13 @@ Track FilteredNoise(double seconds, uint32_t seed, const std::function<void(Biqu
 }
 
 void Save(const ContentFolder& out, const std::string& name, Track track, double peak = 0.9) {
-  Normalise(track, peak);
+  bool ogg = name.size() > 4 && name.substr(name.size() - 4) == ".ogg";
+  // Lossy coding overshoots the peaks a little.
+  Normalise(track, ogg ? peak * 0.92 : peak);
   TrimTail(track, 0.004);
   Declick(track);
   std::string path = out.Prepare("Music/" + name);
-  if (name.size() > 4 && name.substr(name.size() - 4) == ".ogg")
+  if (ogg)
     WriteOgg(path, MonoSound(track), 0.5f);
   else
     WriteWav(path, MonoSound(track));

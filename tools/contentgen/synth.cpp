@@ -194,7 +194,7 @@ Track Room(const Track& dry, double size, double wet, double damp) {
     for (size_t i = 0, pos = 0; i < echo.size(); ++i, pos = (pos + 1) % d) {
       float buffered = line[pos];
       float y = -echo[i] * 0.6f + buffered;
-      line[pos] = echo[i] + buffered * 0.6f;
+      line[pos] = echo[i] + y * 0.6f;
       echo[i] = y;
     }
   }
