@@ -24,11 +24,11 @@ struct TTitleRow {
   bool Current = false;
 };
 // Up to ten rows of ScoreTable from ScoreScroll on, the current player's row
-// pinned in view, so that it is always among them when he is in the table.
+// pinned in view, so that he is always among them when he is in the table.
 std::vector<TTitleRow> LayOutTitleTable();
 
-// Up to ten rows of ScoreTable from ScoreScroll on, the current player's row
-// pinned in view; hover highlight and a held click that picks a player.
+// Draws those rows with their highlights; a held click on another player's
+// row makes him the current player.
 void DrawTitleTable(int panelOffset, int nameEntry, const TTitleCursor& cursor);
 // Wheel and arrow keys, one row per frame each way.
 void ScrollTitleTableByKeys();
