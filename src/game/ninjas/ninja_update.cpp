@@ -205,10 +205,6 @@ void UpdateNinja(const Ref<TNinja>& ninja) {
 }  // namespace
 
 void UpdateNinjas() {
-  // The list walk survives the current ninja leaving it.
-  for (const Ref<TNinja>& ninja : NinjaList) {
-    if (!ninja->Body) continue;
-    Ref<TNinja> keep = ninja;
-    UpdateNinja(keep);
-  }
+  // The walk survives the current ninja leaving the list.
+  for (Ref<TNinja> ninja : NinjaList) UpdateNinja(ninja);
 }
