@@ -2,6 +2,7 @@
 // slow-motion row and the title screen's scroll arrow.
 #include "jobs.h"
 #include "power_look.h"
+#include "scenery.h"
 
 namespace {
 
@@ -115,25 +116,6 @@ void Hourglass(cairo_t* cr, double x, double y, double h) {
   cairo_restore(cr);
 }
 
-void Torii(cairo_t* cr, double x, double y, double s) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  SetColor(cr, Hex(0xc8322a));
-  cairo_move_to(cr, -1.1, -0.95);
-  cairo_curve_to(cr, -0.4, -0.82, 0.4, -0.82, 1.1, -0.95);
-  cairo_line_to(cr, 1.0, -0.75);
-  cairo_curve_to(cr, 0.4, -0.66, -0.4, -0.66, -1.0, -0.75);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_rectangle(cr, -0.85, -0.5, 1.7, 0.14);
-  cairo_rectangle(cr, -0.7, -0.75, 0.16, 1.75);
-  cairo_rectangle(cr, 0.54, -0.75, 0.16, 1.75);
-  cairo_rectangle(cr, -0.07, -0.7, 0.14, 0.25);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 void Bar(const ContentFolder& out) {
   Canvas c(kBarWidth, kBarHeight);
   cairo_t* cr = c.cr();
@@ -163,7 +145,7 @@ void Bar(const ContentFolder& out) {
 
   // "In the Dojo" with saved/needed below it.
   InsetPanel(cr, 895, 14, 320, 122, Hex(0x2a1a10));
-  Torii(cr, 1165, 82, 30);
+  Torii(cr, 1165, 112, 58, Hex(0xc8322a));
   // The slow-motion corner: time, five shuriken slots, and the hourglass that
   // the full row of shurikens turns on.
   InsetPanel(cr, 1240, 14, 428, 122, kLacquer);

@@ -1,5 +1,8 @@
 #pragma once
 // One entry per kind of content; each writes its files under the content folder.
+#include <cstdio>
+#include <string>
+
 #include "output.h"
 
 void MakeNinjaFrames(const ContentFolder& out);
@@ -13,10 +16,8 @@ void MakeSounds(const ContentFolder& out);
 void MakeMusic(const ContentFolder& out);
 
 // "Name" + three-digit number + ".png", numbering from 1.
-#include <cstdio>
-#include <string>
 inline std::string Numbered(const std::string& base, int n) {
-  char digits[8];
+  char digits[16];
   std::snprintf(digits, sizeof digits, "%03d", n);
   return base + digits + ".png";
 }

@@ -161,7 +161,7 @@ void Bamboo(cairo_t* cr, double x, double baseY, double h, double w, Rgb colour,
       if (dice.Unit() < 0.55) continue;
       cairo_save(cr);
       cairo_translate(cr, x + side * w / 2, y);
-      cairo_rotate(cr, side * dice.Range(0.3, 0.9) - kPi / 2 * 0 );
+      cairo_rotate(cr, side * dice.Range(0.3, 0.9));
       cairo_move_to(cr, 0, 0);
       cairo_curve_to(cr, side * 20, -10, side * 45, -6, side * 62, 4);
       cairo_curve_to(cr, side * 42, 4, side * 20, 6, 0, 0);
