@@ -32,6 +32,7 @@
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "platform/system.h"
 #include "world/level_bytes.h"
 
@@ -104,7 +105,7 @@ class LevelLoopTest : public ::testing::Test {
       return reading;
     });
     LastFrameStamp = now - 17;
-    LastRelease = now;
+    LastRelease = 0;  // the last wave of an earlier level, long ago
     LastCounterBlip = now;
     FrameTimeScale = 1.0;
     ResetInputState();
@@ -149,6 +150,12 @@ class LevelLoopTest : public ::testing::Test {
     std::ofstream(dir_ / "Levels" / name, std::ios::binary) << LevelBytes(level);
   }
 
+  static void SaveArtefact(const Ref<TPixmap>& picture, const std::string& name) {
+    if (!picture) return;
+    std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
+    SavePixmapPNG(picture, std::string(KAGEROU_ARTEFACT_DIR) + "/" + name + ".png");
+  }
+
   // A bare level: a ground, a title, and nobody to release unless asked.
   static TLevelFile BareLevel(int toRelease, int needed, int seconds) {
     TLevelFile level;
@@ -177,11 +184,14 @@ class LevelLoopTest : public ::testing::Test {
   }
 
   static int Frames() { return FrameTimer->TickCount; }
+  // Index in frames of the frame running now.
+  int FrameIndex() const { return static_cast<int>(frames.size()) - 1; }
 
   // PlayLevels with the scripted player; false when it overran its budget.
   bool Play(int firstLevel) {
     start_ = now;
     frames.clear();
+    captured = nullptr;
     recordedTick_ = Frames();
     try {
       EXPECT_EQ(PlayLevels(firstLevel), 0);
@@ -197,6 +207,9 @@ class LevelLoopTest : public ::testing::Test {
 
   // One entry per frame of the level loop, from the first frame of Play on.
   std::vector<FrameState> frames;
+  // The picture of the frame with this index, as presented; set to ask for one.
+  int captureFrame = -1;
+  Ref<TPixmap> captured;
 
   int now = 1000000;
   int budget = 120 * 1000;  // clock milliseconds a run may take
@@ -226,6 +239,8 @@ class LevelLoopTest : public ::testing::Test {
     f.clock = now;
     f.particles = ParticleList.Count();
     f.sparks = SparkList.Count();
+    // The last read of a frame comes after it was presented.
+    if (static_cast<int>(frames.size()) - 1 == captureFrame) captured = ReadFramePixels();
   }
 
   static inline bool loaded_ = false;
