@@ -141,7 +141,7 @@ TEST_F(NinjaDrawing, DashTrailDrawsFadingGhostsAtEarlierPlaces) {
   EXPECT_LT(RedAt(90, 60), 10);
 }
 
-TEST_F(NinjaDrawing, PlacedIconsShowAtMostOfTheirStrength) {
+TEST_F(NinjaDrawing, PlacedIconsDrawAtEightyFivePercent) {
   Place(DashIconImage, 50, 50);
   DrawPowerIcons();
   EXPECT_NEAR(RedAt(50, 50), 0.85 * 255, 6);

@@ -94,6 +94,7 @@ class NinjaGameTest : public ::testing::Test {
       (*c)->Reset();
     SlowMotionTimer->TimeLeft = 0;
     ResetDrawState();
+    SetupLetterbox(1680, 1050, 3);  // the reset dropped the field's scaling
     SetBlendMode(ALPHABLEND);
   }
 

@@ -46,7 +46,7 @@ TEST_F(NinjaSound, HomecomingWaitsForTheLastVoiceToEnd) {
   EXPECT_NE(VoiceChannel, speaking);
 }
 
-TEST_F(NinjaSound, HomecomingsSpeakFiveVoicesOrNothingAlike) {
+TEST_F(NinjaSound, HomecomingIsSilentAboutOneTimeInSix) {
   int silent = 0, spoken = 0;
   for (int i = 0; i < 120; ++i) {
     if (VoiceChannel) VoiceChannel->Stop();

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "game/level_loop.h"
+#include "game/effects/frame_pacing.h"
+#include "game/ninjas/ninja_release.h"
+#include "game/play_frame.h"
 #include "game/ninjas/power_icon.h"
 #include "game/ninjas/power_kinds.h"
 #include "ninja_game_fixture.h"
@@ -181,6 +184,56 @@ TEST_F(NinjaPlaythrough, DragDashRecallAndSacrificeOnTheFirstLevel) {
   EXPECT_TRUE(seen.sacrificedLeft);
   EXPECT_EQ(seen.toReleaseAfterSacrifice, seen.toReleaseBeforeSacrifice);
   EXPECT_TRUE(seen.puffAfterSacrifice);
+}
+
+}  // namespace
+
+namespace {
+
+// Brightness summed over a box of field units, read from the half-size frame.
+long Brightness(const Ref<TPixmap>& frame, int fieldX, int fieldY, int half) {
+  long sum = 0;
+  for (int y = (fieldY - half) / 2; y < (fieldY + half) / 2; ++y) {
+    for (int x = (fieldX - half) / 2; x < (fieldX + half) / 2; ++x) {
+      const uint32_t c = frame->ReadPixel(x, y);
+      sum += (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF);
+    }
+  }
+  return sum;
+}
+
+// One play frame, read back before it is presented.
+Ref<TPixmap> DrawOneFrame() {
+  ClearLetterboxScreen();
+  FrameTimer->Tick();
+  LevelFrame();
+  Ref<TPixmap> frame = ReadFramePixels();
+  PaceFrame();
+  return frame;
+}
+
+TEST_F(NinjaPlaythrough, PlacedIconAndHoverGlowShowOnTheFirstLevel) {
+  ASSERT_TRUE(Run([this] {
+    StartLevel(1);
+    InjectMouseMove(840, 80);
+    const Ref<TPixmap> bare = DrawOneFrame();
+    PowerIconList.AddLast(NinjaPowerIcon::Create(DashIconImage, 700, 500));
+    const Ref<TPixmap> withIcon = DrawOneFrame();
+    SaveArtefact(withIcon, "ninjas_placed_icon");
+    EXPECT_NE(Brightness(bare, 700, 500, 24), Brightness(withIcon, 700, 500, 24));
+
+    NinjasToRelease = 1;
+    SpawnNinja(1100, 500);
+    Ref<TNinja> ninja = NinjaList.First();
+    const Ref<TPixmap> plain = DrawOneFrame();
+    CPVect at = ninja->Body->GetPosition();
+    InjectMouseMove(at.x, at.y);
+    const Ref<TPixmap> glowing = DrawOneFrame();
+    SaveArtefact(glowing, "ninjas_hover_glow");
+    // The light glow only adds: brighter around the ninja than a frame before.
+    EXPECT_GT(Brightness(glowing, static_cast<int>(at.x), static_cast<int>(at.y), 40),
+              Brightness(plain, static_cast<int>(at.x), static_cast<int>(at.y), 40) + 2000);
+  }));
 }
 
 }  // namespace
