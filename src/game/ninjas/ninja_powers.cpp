@@ -28,8 +28,7 @@ void GlowOn(NinjaPowerIcon& icon) {
   SetAlpha(0.5f);
   SetBlendMode(LIGHTBLEND);
   SetScaledScale(NinjaScale, NinjaScale);
-  DrawImage(GlowImages.empty() ? nullptr : GlowImages[0], static_cast<float>(icon.X),
-            static_cast<float>(icon.Y), 0);
+  DrawImage(GlowPicture(), static_cast<float>(icon.X), static_cast<float>(icon.Y), 0);
   SetScaledScale(1, 1);
   SetBlendMode(ALPHABLEND);
   SetAlpha(1);

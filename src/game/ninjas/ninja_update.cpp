@@ -1,7 +1,6 @@
 #include "game/ninjas/ninja_update.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "display/letterbox.h"
 #include "game/effects/animation.h"
@@ -34,10 +33,6 @@ CPVect Position(const TNinja& ninja) { return ninja.Body->GetPosition(); }
 CPVect Velocity(const TNinja& ninja) { return ninja.Body->GetVelocity(); }
 void SetVelocity(TNinja& ninja, float vx, float vy) { ninja.Body->SetVelocity(NewVect(vx, vy)); }
 
-void DrawGlow(float x, float y) {
-  DrawImage(GlowImages.empty() ? nullptr : GlowImages[0], x, y, 0);
-}
-
 void Recall(TNinja& ninja, CPVect at) {
   ninja.RemoveNinja = 1;
   MakeRecallGlow(at.x, at.y);
@@ -59,7 +54,7 @@ void AnswerMouse(TNinja& ninja) {
   SetScaledScale(NinjaScale, NinjaScale);
   SetRotation(ninja.Body->GetAngle());
   SetBlendMode(LIGHTBLEND);
-  DrawGlow(at.x, at.y);
+  DrawImage(GlowPicture(), at.x, at.y, 0);
   SetBlendMode(ALPHABLEND);
   SetAlpha(1);
   SetScaledScale(1, 1);  // the rotation stays for the power test below
