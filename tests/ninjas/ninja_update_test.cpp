@@ -299,6 +299,24 @@ TEST_F(NinjaUpdate, DrowningSplashesThirtyEightDroplets) {
   EXPECT_FLOAT_EQ(firstFlat.Gravity, 0.01f);
 }
 
+TEST_F(NinjaUpdate, SplashDrawsItsRandomNumbersInAFixedOrder) {
+  Ref<TNinja> ninja = Spawn();
+  ninja->Drown = 1;
+  SetRandomState(777);
+  const double upY = RandomFloat(0, 2), upX = RandomFloat(0, 0.5), upScale = RandomFloat(0, 0.3);
+  const double flatX = RandomFloat(0, 0.5), flatScale = RandomFloat(0, 0.3);
+  SetRandomState(777);
+  UpdateNinjas();
+
+  std::vector<Ref<TParticle>> drops = ParticleList.ToArray();
+  ASSERT_GE(drops.size(), 2u);
+  EXPECT_FLOAT_EQ(drops[0]->YVel, static_cast<float>(-4 - upY));
+  EXPECT_FLOAT_EQ(drops[0]->XVel, static_cast<float>(-0.8 + upX));
+  EXPECT_FLOAT_EQ(drops[0]->CurrentScale, static_cast<float>(0.1 + upScale));
+  EXPECT_FLOAT_EQ(drops[1]->XVel, static_cast<float>(-0.8 + flatX));
+  EXPECT_FLOAT_EQ(drops[1]->CurrentScale, static_cast<float>(0.1 + flatScale));
+}
+
 TEST_F(NinjaUpdate, DrowningAtHomeIsSavedAndSplashes) {
   Ref<TNinja> ninja = Spawn();
   ninja->Home = 1;
