@@ -28,6 +28,9 @@ constexpr float kStillSpeed = 5.0f;
 
 void DrawPausedCaption() {
   DrawFadeOverlay(0.5f);
+  // The overlay leaves scale 1; a font shrunk for a small screen needs its
+  // scale made up for, or the caption comes out smaller than on a large one.
+  SetScaledScale(1, 1);
   if (BigFont) BigFont->DrawCenteredText("Paused...", 840, 450, 1);
 }
 
