@@ -3,17 +3,39 @@
 
 namespace {
 
-TEST_F(LevelLoopTest, TheFirstLevelIsWonByWatchingAndTheFileMovesOnToLevelTwo) {
+// Level 1 is watched to the end; Space on its panel, then Space on the
+// new-ability screen leads to level 2, which is given up and left with Esc.
+TEST_F(LevelLoopTest, TheFirstLevelIsWonByWatchingAndSpaceLeadsOnToLevelTwo) {
   InjectMouseMove(840, 200);  // away from every ninja: a held button on one recalls it
   constexpr int kClick = 60;  // once the fade-in is over
-  auto done = std::make_shared<bool>(false);
+  struct Script {
+    bool spaced = false, gaveUp = false, left = false;
+    int abilityReads = 0, firstOfLevel2 = -1, bonusScore = 0;
+  };
+  auto s = std::make_shared<Script>();
   captureFrame = kClick - 1;
   player = [=, this] {
     const int frame = FrameIndex();
     if (frame == kClick) InjectMouseButton(1, true);
     if (frame == kClick + 2) InjectMouseButton(1, false);
-    if (!*done && ResultShown == 1 && LevelTimer->TimeLeft <= 1000) {
-      *done = true;
+    if (CurrentLevel == 1 && !s->spaced && ResultShown == 1 && LevelTimer->TimeLeft <= 1000) {
+      s->spaced = true;
+      s->bonusScore = ShownScore;
+      Press(KEY_SPACE);
+    }
+    if (CurrentLevel != 2) return;
+    if (ResultShown == 1 && s->firstOfLevel2 < 0) {
+      // Level 1's world behind the new-ability screen.
+      if (++s->abilityReads % 50 == 0) Press(KEY_SPACE);
+      return;
+    }
+    if (s->firstOfLevel2 < 0) s->firstOfLevel2 = frame;
+    if (!s->gaveUp && frame == s->firstOfLevel2 + 5) {
+      s->gaveUp = true;
+      Press(KEY_ESCAPE);
+    }
+    if (s->gaveUp && !s->left && ResultShown == 1) {
+      s->left = true;
       Press(KEY_ESCAPE);
     }
   };
@@ -31,11 +53,19 @@ TEST_F(LevelLoopTest, TheFirstLevelIsWonByWatchingAndTheFileMovesOnToLevelTwo) {
   EXPECT_GE(frames[kClick + 1].sparks, 150);
   EXPECT_LT(frames[kClick + 1].timeLeft, 120000);
 
-  EXPECT_GE(NinjasSaved, NinjasNeeded);
+  ASSERT_TRUE(s->spaced && s->left);
+  EXPECT_GT(s->abilityReads, 0);
+  ASSERT_GT(s->firstOfLevel2, kClick);
+  EXPECT_EQ(frames[s->firstOfLevel2].started, 0);
+  EXPECT_EQ(frames[s->firstOfLevel2].shownScore, s->bonusScore);
+
+  // Written again by the Space, with the bonus; level 2 given up wrote nothing.
   const TScoreEntry file = PlayerFile();
   EXPECT_EQ(file.Level, 2);
-  EXPECT_GE(file.Score, 150 * NinjasNeeded);
-  EXPECT_EQ(ShownScore, file.Score);
+  EXPECT_GE(s->bonusScore, 150 * 5 + 10);
+  EXPECT_EQ(file.Score, s->bonusScore);
+  EXPECT_EQ(ShownScore, s->bonusScore);
+  EXPECT_EQ(CurrentLevel, 2);
 }
 
 TEST_F(LevelLoopTest, FramesOfPlayAndOfThePanelAreDrawnThroughTheLetterbox) {

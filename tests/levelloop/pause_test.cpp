@@ -65,6 +65,7 @@ class PauseTest : public LevelLoopTest {
     EXPECT_EQ(log.pauses, 1);
     const int p = log.pressedIn;
     ASSERT_GT(static_cast<int>(frames.size()), p + 10);
+    EXPECT_EQ(frames[0].started, 1);  // the button held during the load
     // The minute inside the pause is not taken off the level's time.
     EXPECT_LT(frames[p].timeLeft - frames[p + 1].timeLeft, 500);
     EXPECT_GT(frames[p + 1].timeLeft, 50000);

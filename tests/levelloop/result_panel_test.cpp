@@ -108,9 +108,14 @@ TEST_P(FirstSaveTest, TheFirstCompletedFrameWritesTheRunAndDropsUncountedPoints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FirstSaveTest,
-                         ::testing::Values(SaveCase{false, 0, 0, 4, 500},   // a new file
-                                           SaveCase{true, 3, 100, 4, 500},  // both beaten
-                                           SaveCase{true, 9, 9999, 9, 9999}));  // neither
+                         ::testing::Values(SaveCase{false, 0, 0, 4, 500},      // a new file
+                                           SaveCase{true, 3, 100, 4, 500},     // both beaten
+                                           SaveCase{true, 9, 9999, 9, 9999}),  // neither
+                         [](const auto& info) {
+                           return std::string(!info.param.fileExists ? "NewFile"
+                                              : info.param.wantScore == 500 ? "BothBeaten"
+                                                                            : "NeitherBeaten");
+                         });
 
 TEST_F(ResultPanelTest, AFailedLevelLeavesTheFileAndTheScoreAlone) {
   NinjasSaved = 1;
