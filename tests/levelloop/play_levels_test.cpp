@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Needed, GiveUpTest,
                          ::testing::Values(GiveUpCase{0, true}, GiveUpCase{-2, true}, GiveUpCase{1, false}),
                          [](const auto& info) {
                            const int n = info.param.needed;
-                           return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n);
+                           return "Needs" + (n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n));
                          });
 
 TEST_F(LevelLoopTest, ADamagedFirstLevelWithNoWorldBeforeItReturns) {
