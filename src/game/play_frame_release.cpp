@@ -11,8 +11,8 @@ namespace {
 constexpr int64_t kWaveMilliseconds = 500;
 constexpr int kEntranceObType = 1;
 
-void ShowReleaseGlow(float x, float y) {
-  Ref<TParticle> glow = TParticle::Create(x, y);
+void ShowReleaseGlow(double x, double y) {
+  Ref<TParticle> glow = TParticle::Create(static_cast<float>(x), static_cast<float>(y));
   spark::AddRGBSparks(150, 128, 200, 128, static_cast<int>(x), static_cast<int>(y), 0, 0.2f, 0.07f, 0,
                       1.0f);
   glow->SetAnim(0, 0, GlowImages);
@@ -35,10 +35,8 @@ void RunReleaseWave() {
   if (ClockNow() - LastRelease <= kWaveMilliseconds || LevelOver != 0 || LevelStarted != 1) return;
   for (const Ref<TObstacle>& o : ObstacleList) {
     if (o->ObType != kEntranceObType || NinjasToRelease <= 0) continue;
-    const float x = static_cast<float>(o->X);
-    const float y = static_cast<float>(o->Y);
-    ShowReleaseGlow(x, y);
-    SpawnNinja(static_cast<int>(x), static_cast<int>(y + 10));
+    ShowReleaseGlow(o->X, o->Y);
+    SpawnNinja(static_cast<int>(o->X), static_cast<int>(o->Y + 10));
   }
   LastRelease = ClockNow();
 }
