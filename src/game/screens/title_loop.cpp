@@ -1,5 +1,4 @@
 // The game's top-level menu: one pass per visit of the title screen.
-#include <cmath>
 #include <string>
 
 #include "game/effects/countdown.h"
