@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/ninjas/ninja.h"
+#include "game/ninjas/ninja_release.h"
 #include "game/startup_shared.h"
+#include "physics/chipmunk.h"
 #include "level_loop_fixture.h"
 #include "text/bitmap_font.h"
 
@@ -35,7 +38,8 @@ class PauseTest : public LevelLoopTest {
   // inside the pause, ends it with endPause, then gives the level up and
   // leaves the panel.
   std::function<void()> Player(const Ref<PauseLog>& log, std::function<void()> beginPause,
-                               std::function<void()> endPause, int pauseFrame = -1) {
+                               std::function<void()> endPause, int pauseFrame = -1,
+                               std::function<void(int reads)> whilePaused = {}) {
     return [=, this] {
       const int frame = FrameIndex();
       if (frame == 2) InjectMouseButton(1, false);
@@ -50,6 +54,7 @@ class PauseTest : public LevelLoopTest {
           ++log->pauses;
           now += 60000;
         }
+        if (whilePaused) whilePaused(log->readsPaused);
         if (log->readsPaused == 50) endPause();
         return;
       }
@@ -133,6 +138,37 @@ TEST_F(PauseTest, ThePausePictureDimsTheFrozenScene) {
     const int b = static_cast<int>(before >> shift & 0xFF);
     EXPECT_NEAR(static_cast<int>(paused >> shift & 0xFF), b / 2, 12) << "channel " << shift;
   }
+}
+
+TEST_F(PauseTest, FrozenNinjasFaceTheWayTheyMoveUnlessTheyHardlyMove) {
+  struct Case {
+    float vx;
+    int direction, expected;
+  };
+  const std::vector<Case> cases = {{-10, 0, 1}, {12, 1, 0}, {3, 1, 1}, {-5, 0, 0}, {5, 1, 1}};
+  auto seen = std::make_shared<std::vector<int>>();
+  auto ninjas = std::make_shared<std::vector<Ref<TNinja>>>();
+  auto log = std::make_shared<PauseLog>();
+  player = Player(
+      log, [] { Press(KEY_P); }, [] { Press(KEY_P); }, 80,
+      [=](int reads) {
+        if (reads == 1) {
+          // Five ninjas of the field, each set moving and facing as the case says.
+          for (const Case& c : cases) {
+            NinjasToRelease = 1;
+            SpawnNinja(400, 700);
+            Ref<TNinja> ninja = NinjaList.Last();
+            ninja->Body->SetVelocity(NewVect(c.vx, 0));
+            ninja->Direction = c.direction;
+            ninjas->push_back(ninja);
+          }
+        }
+        if (reads == 45)
+          for (const Ref<TNinja>& ninja : *ninjas) seen->push_back(ninja->Direction);
+      });
+  ASSERT_TRUE(Play(901));
+  ASSERT_EQ(seen->size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ((*seen)[i], cases[i].expected) << "vx " << cases[i].vx;
 }
 
 // Left and right ends of the light pixels of a band of rows, in pixels.
