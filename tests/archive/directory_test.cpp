@@ -4,7 +4,7 @@
 
 #include "archive/directory.h"
 #include "platform/files.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

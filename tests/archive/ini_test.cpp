@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/ini.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "pak_fixture.h"
 #include "pak_writer.h"
 #include "platform/files.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "archive/pak_keys.h"
 #include "pak_fixture.h"
 #include "pak_writer.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

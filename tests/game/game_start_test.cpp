@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +19,8 @@ class GameStartTest : public ::testing::Test {
     fs::copy_file(KAGEROU_EXECUTABLE, Game() / "kagerou");
     fs::permissions(Game() / "kagerou", fs::perms::owner_all, fs::perm_options::add);
   }
-  fs::path Game() const { return root.Path() / "game"; }
-  fs::path Home() const { return root.Path() / "home"; }
+  fs::path Game() const { return root / "game"; }
+  fs::path Home() const { return root / "home"; }
   fs::path SaveFolder() const { return Home() / "Documents" / "Kagerou"; }
   void AddDataPak() const { fs::copy_file(KAGEROU_DATAPAK, Game() / "Data.pak"); }
 
@@ -32,7 +32,7 @@ class GameStartTest : public ::testing::Test {
                                 Home().string() + "' XDG_CONFIG_HOME='" + (Home() / ".config").string() +
                                 "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
                                 " timeout --preserve-status -s TERM 3 ./kagerou 2>'" +
-                                (root.Path() / "stderr.txt").string() + "'";
+                                root / "stderr.txt" + "'";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
   }

@@ -6,23 +6,13 @@
 #include "game/players/score_entry.h"
 #include "game/players/score_table.h"
 #include "platform/files.h"
-#include "temp_folder.h"
-
-namespace {
-std::string Int32(int v) {
-  std::string bytes;
-  for (int i = 0; i < 4; ++i) bytes += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return bytes;
-}
-std::string PlayerFile(const std::string& name, int level, int score, int shurikens) {
-  return name + "\r\n" + Int32(level) + Int32(score) + Int32(shurikens);
-}
-}  // namespace
+#include "support/player_file_bytes.h"
+#include "support/temp_folder.h"
 
 class PlayerFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SaveFolder = folder.Path().string() + "/";
+    SaveFolder = folder.Path() + "/";
     CurrentPlayerName = "The Ninja with no Name!";
     CurrentEntry = nullptr;
     ScoreTable.Clear();
@@ -101,7 +91,7 @@ TEST_F(PlayerFilesTest, DamagedFilesAreTreatedAsMissing) {
 }
 
 TEST_F(PlayerFilesTest, AFolderNamedLikeAPlayerFileIsNoPlayer) {
-  std::filesystem::create_directory(folder.Path() / "Ghost.NJA");
+  std::filesystem::create_directory(folder / "Ghost.NJA");
   auto entry = TScoreEntry::Create("Fresh", 1, 2);
   entry->LoadScore("Ghost.NJA");
   EXPECT_EQ(entry->PlayerName, "Fresh");
@@ -112,8 +102,8 @@ TEST_F(PlayerFilesTest, AFolderNamedLikeAPlayerFileIsNoPlayer) {
 }
 
 TEST_F(PlayerFilesTest, NamesThatWouldLeaveTheSaveFolderAreNeverUsedAsPaths) {
-  std::filesystem::create_directory(folder.Path() / "inner");
-  SaveFolder = (folder.Path() / "inner").string() + "/";
+  std::filesystem::create_directory(folder / "inner");
+  SaveFolder = folder / "inner/";
   const std::string names[] = {"../Escaped", "..\\Escaped", "a/b", std::string("Tab\tName"), "..",
                                "pak::Escaped"};
   for (const std::string& name : names) {
@@ -130,7 +120,7 @@ TEST_F(PlayerFilesTest, NamesThatWouldLeaveTheSaveFolderAreNeverUsedAsPaths) {
   }
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"inner"}) << "nothing was written outside";
   std::vector<std::string> inner;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "inner"))
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "inner"))
     inner.push_back(entry.path().filename().string());
   std::sort(inner.begin(), inner.end());
   EXPECT_EQ(inner, (std::vector<std::string>{"Last.ini", "Me.NJA", "Planted.NJA"}));

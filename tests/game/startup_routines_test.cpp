@@ -7,7 +7,7 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 TEST(ZeroPad, PadsInFrontOfTheWholeText) {
   struct Case {

@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/stream.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "platform/stream.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

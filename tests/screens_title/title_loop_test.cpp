@@ -9,17 +9,10 @@
 #include "game/players/score_entry.h"
 #include "game/screens/title.h"
 #include "platform/input.h"
+#include "support/player_file_bytes.h"
 #include "title_fixture.h"
 
 namespace {
-std::string Int32(int v) {
-  std::string bytes;
-  for (int i = 0; i < 4; ++i) bytes += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return bytes;
-}
-std::string PlayerFile(const std::string& name, int level, int score, int shurikens) {
-  return name + "\r\n" + Int32(level) + Int32(score) + Int32(shurikens);
-}
 const std::string kNameless = "The Ninja with no Name!";
 }  // namespace
 
