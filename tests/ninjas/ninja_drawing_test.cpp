@@ -1,12 +1,11 @@
 // What a ninja's update puts on screen, read back from the offscreen driver:
 // the ninja, its hover glow, shadow, vanished look, mirroring and dash trail,
 // and the placed icons.
-#include <filesystem>
-
 #include "game/ninjas/power_bar.h"
 #include "ninja_fixture.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
+#include "support/artefact.h"
 
 namespace {
 
@@ -52,10 +51,7 @@ class NinjaDrawing : public NinjaTest {
   static int GreenAt(int x, int y) { return Channel(x, y, 8); }
   static int BlueAt(int x, int y) { return Channel(x, y, 0); }
 
-  static void SaveArtefact(const std::string& name) {
-    std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
-    SavePixmapPNG(ReadFramePixels(), std::string(KAGEROU_ARTEFACT_DIR) + "/" + name + ".png");
-  }
+  static void SaveArtefact(const std::string& name) { ::SaveArtefact(ReadFramePixels(), name); }
 };
 
 TEST_F(NinjaDrawing, NinjaStandsAtItsBodyPosition) {

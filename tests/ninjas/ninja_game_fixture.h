@@ -29,6 +29,7 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
+#include "support/artefact.h"
 
 struct GameRanTooLong : std::runtime_error {
   GameRanTooLong() : std::runtime_error("the scripted game ran past its time budget") {}
@@ -127,12 +128,6 @@ class NinjaGameTest : public ::testing::Test {
     }
     player = nullptr;
     return true;
-  }
-
-  static void SaveArtefact(const Ref<TPixmap>& frame, const std::string& name) {
-    if (!frame) return;
-    std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
-    SavePixmapPNG(frame, std::string(KAGEROU_ARTEFACT_DIR) + "/" + name + ".png");
   }
 
   int now = 2000000;

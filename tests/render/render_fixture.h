@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "support/artefact.h"
 
 class RenderTest : public ::testing::Test {
  protected:
@@ -43,11 +43,6 @@ class RenderTest : public ::testing::Test {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) p->WritePixel(x, y, x < w / 2 ? 0xFFFF0000u : 0xFF00FF00u);
     return LoadImage(p, 0);
-  }
-
-  static void SaveArtefact(const Ref<TPixmap>& frame, const std::string& name) {
-    std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
-    SavePixmapPNG(frame, std::string(KAGEROU_ARTEFACT_DIR) + "/" + name + ".png");
   }
 };
 

@@ -25,6 +25,7 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
+#include "support/artefact.h"
 
 class ScreensTest : public ::testing::Test {
  protected:
@@ -105,12 +106,6 @@ class ScreensTest : public ::testing::Test {
     for (int j = y; j < y + h; ++j)
       for (int i = x; i < x + w; ++i) sum += frame->ReadPixel(i, j) >> shift & 0xFF;
     return sum / (w * h);
-  }
-
-  static void SaveArtefact(const Ref<TPixmap>& frame, const std::string& name) {
-    if (!frame) return;
-    std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
-    SavePixmapPNG(frame, std::string(KAGEROU_ARTEFACT_DIR) + "/" + name + ".png");
   }
 
   // A silent sound long enough that "playing" stays true while a test looks.

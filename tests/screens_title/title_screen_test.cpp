@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "text/draw_text.h"
+#include "support/artefact.h"
 #include "title_fixture.h"
 
 class TitleScreenTest : public TitleTest {
@@ -143,8 +144,7 @@ TEST_F(TitleScreenTest, TheCurrentPlayerFurtherDownIsHighlightedInTheLastSlot) {
   Frame();
   const Ref<TPixmap> frame = ReadFramePixels();
   ASSERT_TRUE(frame);
-  std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
-  SavePixmapPNG(frame, KAGEROU_ARTEFACT_DIR "/title_screen.png");
+  SaveArtefact(frame, "title_screen");
 
   auto bluish = [&](int y) {
     const uint32_t c = frame->ReadPixel(1492, y);
@@ -156,5 +156,5 @@ TEST_F(TitleScreenTest, TheCurrentPlayerFurtherDownIsHighlightedInTheLastSlot) {
   nameEntry = 1;
   Frame();
   DrawNameEntry(typed);
-  SavePixmapPNG(ReadFramePixels(), KAGEROU_ARTEFACT_DIR "/title_name_entry.png");
+  SaveArtefact(ReadFramePixels(), "title_name_entry");
 }

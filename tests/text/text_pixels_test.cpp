@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 #include "display/letterbox.h"
 #include "font_fixture.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
+#include "support/artefact.h"
 #include "text/draw_text.h"
 
 namespace {
@@ -251,8 +251,7 @@ TEST_F(TextOnScreen, SampleLinesArtefact) {
   small->DrawText("Score: 0,012,450   In the Dojo   03/10   01:59", 60, 540, 1);
   Font(BigFontPath())->DrawText("ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz", 60, 640, 1);
 
-  std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
-  EXPECT_TRUE(SavePixmapPNG(ReadFramePixels(), KAGEROU_ARTEFACT_DIR "/text_sample_lines.png"));
+  EXPECT_TRUE(SaveArtefact(ReadFramePixels(), "text_sample_lines"));
 }
 
 // The texts of a few screens at their places, over stand-ins for the panels
@@ -286,8 +285,7 @@ TEST_F(TextOnScreen, ScreenLayoutsArtefact) {
   small->DrawText("01:59", 1398, 942, 1);
   small->DrawText("Score: 0,012,450", 1300, 10, 1);
 
-  std::filesystem::create_directories(KAGEROU_ARTEFACT_DIR);
-  EXPECT_TRUE(SavePixmapPNG(ReadFramePixels(), KAGEROU_ARTEFACT_DIR "/text_screen_layouts.png"));
+  EXPECT_TRUE(SaveArtefact(ReadFramePixels(), "text_screen_layouts"));
 }
 
 }  // namespace
