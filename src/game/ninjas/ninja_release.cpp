@@ -40,18 +40,22 @@ void SpawnNinja(int x, int y) {
   LevelSpace->AddBody(body);
 }
 
+void FreeNinjaPhysics(TNinja& ninja) {
+  if (ninja.Body) {
+    ninja.Body->SetData(nullptr);
+    ninja.Body->Free();
+  }
+  if (ninja.shape) {
+    ninja.shape->SetData(nullptr);
+    ninja.shape->Free();
+  }
+}
+
 void DestroyNinja(const Ref<TNinja>& ninja) {
   if (!ninja) return;
   const bool bodyGone = !ninja->Body || ninja->Body->IsFreed();
   const bool shapeGone = !ninja->shape || ninja->shape->IsFreed();
   if (bodyGone && shapeGone) return;
-  if (ninja->Body) {
-    ninja->Body->SetData(nullptr);
-    ninja->Body->Free();
-  }
-  if (ninja->shape) {
-    ninja->shape->SetData(nullptr);
-    ninja->shape->Free();
-  }
+  FreeNinjaPhysics(*ninja);
   NinjaList.Remove(ninja);
 }

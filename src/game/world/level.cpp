@@ -6,6 +6,7 @@
 #include "game/effects/countdown.h"
 #include "game/globals.h"
 #include "game/ninjas/ninja.h"
+#include "game/ninjas/ninja_release.h"
 #include "game/screens/end_screen.h"
 #include "game/startup_shared.h"
 #include "game/world/joint.h"
@@ -112,16 +113,7 @@ int LoadLevel(const std::string& fileName) {
 }
 
 void ClearNinjas() {
-  for (const Ref<TNinja>& ninja : NinjaList) {
-    if (ninja->Body) {
-      ninja->Body->SetData(nullptr);
-      ninja->Body->Free();
-    }
-    if (ninja->shape) {
-      ninja->shape->SetData(nullptr);
-      ninja->shape->Free();
-    }
-  }
+  for (const Ref<TNinja>& ninja : NinjaList) FreeNinjaPhysics(*ninja);
   NinjaList.Clear();
 }
 
