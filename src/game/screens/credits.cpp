@@ -3,16 +3,14 @@
 
 #include "display/letterbox.h"
 #include "game/effects/countdown.h"
-#include "game/effects/frame_pacing.h"
 #include "game/globals.h"
 #include "game/screens/credits_list.h"
-#include "game/screens/fade_overlay.h"
+#include "game/screens/scene_frame.h"
+#include "game/screens/title_music.h"
 #include "game/startup_shared.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
-#include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/system.h"
 #include "text/draw_text.h"
 
 namespace {
@@ -57,15 +55,7 @@ bool CreditsFrame(TCredits& credits) {
   SetScaledScale(1, 1);
   for (const TCreditLine& line : CreditLines()) DrawCreditLine(line.Text, 820, y0 + line.Offset);
   credits.Scroll->CountDown();
-  SetViewport(0, 0, 1680, 1050);
-  SetScale(1, 1);
-
-  if (credits.Fading) DrawFadeOverlay(static_cast<float>(credits.Fade->Percentage2(1.0)));
-  if (QuitRequested()) {
-    CloseGraphicsMode();
-    EndProgram();
-  }
-  PaceFrame();
+  EndSceneFrame(credits.Fading, *credits.Fade);
   return true;
 }
 }  // namespace
@@ -74,10 +64,7 @@ void ShowCredits() {
   TCredits credits;
   credits.Music = AllocateChannel();
   if (MusicEnabled == 1) {
-    if (TitleMusicChannel) {
-      do TitleMusicChannel->Stop();
-      while (TitleMusicChannel->Playing());
-    }
+    StopTitleMusic();
     Ref<TSound> music = LoadSound("pak::Music\\DJ-memories.ogg", 0);
     PlaySound(music, credits.Music);
   }
@@ -88,10 +75,7 @@ void ShowCredits() {
     if (!CreditsFrame(credits)) break;
 
   credits.Music->Stop();
-  if (MusicEnabled == 1 && !IsChannelPlaying(TitleMusicChannel)) {
-    TitleMusicChannel = AllocateChannel();
-    PlaySound(TitleMusic, TitleMusicChannel);
-  }
+  StartTitleMusicIfSilent();
   SetViewport(0, 0, 1680, 1050);
   ClearLetterboxScreen();
 }

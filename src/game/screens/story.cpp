@@ -5,15 +5,14 @@
 
 #include "display/letterbox.h"
 #include "game/effects/countdown.h"
-#include "game/effects/frame_pacing.h"
 #include "game/globals.h"
 #include "game/screens/fade_overlay.h"
+#include "game/screens/scene_frame.h"
+#include "game/screens/title_music.h"
 #include "game/startup_shared.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
-#include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/system.h"
 #include "text/draw_text.h"
 
 namespace {
@@ -39,12 +38,6 @@ constexpr TStoryLine kStoryLines[] = {
     {700, 150, "Kagerou!"},
 };
 constexpr int kStoryLineCount = sizeof(kStoryLines) / sizeof(kStoryLines[0]);
-
-void StopUntilSilent(const Ref<TChannel>& channel) {
-  if (!channel) return;
-  do channel->Stop();
-  while (channel->Playing());
-}
 
 struct TStory {
   Ref<TChannel> Music;
@@ -140,14 +133,7 @@ bool StoryFrame(TStory& story) {
   if (story.Scroll->TimeLeft == 0) DrawClickHint(story);
   story.Scroll->CountDown();
 
-  SetViewport(0, 0, 1680, 1050);
-  SetScale(1, 1);
-  if (story.Fading) DrawFadeOverlay(static_cast<float>(story.Fade->Percentage2(1.0)));
-  if (QuitRequested()) {
-    CloseGraphicsMode();
-    EndProgram();
-  }
-  PaceFrame();
+  EndSceneFrame(story.Fading, *story.Fade);
   return true;
 }
 }  // namespace
@@ -156,7 +142,7 @@ void ShowIntroStory(int restartTitleMusic) {
   TStory story;
   Ref<TSound> introSound = LoadSound("pak::Music\\Intro1.ogg", 0);
   story.Music = AllocateChannel();
-  StopUntilSilent(TitleMusicChannel);
+  StopTitleMusic();
   Ref<TSound> music = LoadSound("pak::Music\\IntroMusic.ogg", 1);
   PlaySound(music, story.Music);
 
@@ -178,10 +164,7 @@ void ShowIntroStory(int restartTitleMusic) {
 
   story.Music->Stop();
   story.IntroChannel->Stop();
-  if (MusicEnabled == 1 && !IsChannelPlaying(TitleMusicChannel) && restartTitleMusic == 1) {
-    TitleMusicChannel = AllocateChannel();
-    PlaySound(TitleMusic, TitleMusicChannel);
-  }
+  if (restartTitleMusic == 1) StartTitleMusicIfSilent();
   SetViewport(0, 0, 1680, 1050);
   ClearLetterboxScreen();
 }

@@ -12,6 +12,7 @@
 #include "game/screens/name_entry.h"
 #include "game/screens/story.h"
 #include "game/screens/title.h"
+#include "game/screens/title_music.h"
 #include "game/screens/title_steps.h"
 #include "game/startup_shared.h"
 #include "platform/audio.h"
@@ -30,12 +31,6 @@ struct TTitlePass {
   int NameEntry = 0;
   std::string TypedName;
 };
-
-void StartTitleMusicIfSilent() {
-  if (IsChannelPlaying(TitleMusicChannel) || MusicEnabled != 1) return;
-  TitleMusicChannel = AllocateChannel();
-  PlaySound(TitleMusic, TitleMusicChannel);
-}
 
 void AcceptTypedName(TTitlePass& pass) {
   CurrentPlayerName = pass.TypedName;
@@ -104,10 +99,8 @@ void SlideOut(TTitlePass& pass) {
     if (TitleMusicChannel) TitleMusicChannel->SetVolume(static_cast<float>(pass.Intro->Percentage(1)));
     PaceFrame();
   }
-  if (!TitleMusicChannel) return;
-  TitleMusicChannel->SetVolume(1);
-  do TitleMusicChannel->Stop();
-  while (TitleMusicChannel->Playing());
+  if (TitleMusicChannel) TitleMusicChannel->SetVolume(1);
+  StopTitleMusic();
 }
 
 void StartGame() {
