@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "game/effects/animation.h"
 #include "game/effects/countdown.h"
@@ -79,6 +80,14 @@ class NinjaTest : public testing::Test {
     Ref<TImage> image = LoadImage(p, 0);
     CentreImageHandle(image);
     return image;
+  }
+
+  // How many particles show these pictures.
+  static int ParticlesOf(const std::vector<Ref<TImage>>& frames) {
+    int n = 0;
+    for (const Ref<TParticle>& p : ParticleList)
+      if (p->Frames == frames) ++n;
+    return n;
   }
 
   // One ninja released at (x, y), as the play frame does at an entrance.

@@ -6,15 +6,7 @@
 
 namespace {
 
-class NinjaUpdate : public NinjaTest {
- protected:
-  static int ParticlesOf(const std::vector<Ref<TImage>>& frames) {
-    int n = 0;
-    for (const Ref<TParticle>& p : ParticleList)
-      if (p->Frames == frames) ++n;
-    return n;
-  }
-};
+class NinjaUpdate : public NinjaTest {};
 
 struct MouseCase {
   const char* name;

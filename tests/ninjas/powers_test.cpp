@@ -7,12 +7,7 @@ namespace {
 class NinjaPowers : public NinjaTest {
  protected:
   void Advance(int ms) { now += ms; }
-  static int Puffs() {
-    int n = 0;
-    for (const Ref<TParticle>& p : ParticleList)
-      if (p->Frames == VanishFrames) ++n;
-    return n;
-  }
+  static int Puffs() { return ParticlesOf(VanishFrames); }
 };
 
 struct FlipCase {
