@@ -19,12 +19,7 @@ void Vignette(cairo_t* cr, double strength) {
 
 void TitleText(cairo_t* cr, const std::string& text, double cx, double baseline, double size, Rgb face) {
   CentredText(cr, text, cx, baseline, size);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetColor(cr, Hex(0x000000), 0.85);
-  cairo_set_line_width(cr, size * 0.12);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, face);
-  cairo_fill(cr);
+  InkedFill(cr, size * 0.12, 0.85, face);
 }
 
 void LoadingPicture(const ContentFolder& out) {
@@ -229,12 +224,7 @@ void Logo(const ContentFolder& out) {
   cairo_set_font_size(cr, 50);
   cairo_move_to(cr, 140, 93);
   cairo_text_path(cr, "VANTOR");
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetColor(cr, Hex(0x000000), 0.85);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, Hex(0xfff4dc));
-  cairo_fill(cr);
+  InkedFill(cr, 6, 0.85, Hex(0xfff4dc));
   c.Save(out, "Extras/VantorLogo.png");
 }
 

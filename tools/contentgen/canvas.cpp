@@ -75,3 +75,12 @@ void CentredText(cairo_t* cr, const std::string& text, double cx, double baselin
   cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, baseline);
   cairo_text_path(cr, text.c_str());
 }
+
+void InkedFill(cairo_t* cr, double edgeWidth, double edgeAlpha, Rgb face) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetColor(cr, Hex(0x000000), edgeAlpha);
+  cairo_set_line_width(cr, edgeWidth);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, face);
+  cairo_fill(cr);
+}

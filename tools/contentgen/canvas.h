@@ -7,6 +7,7 @@
 #include <string>
 
 #include "output.h"
+#include "xorshift.h"
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -52,17 +53,15 @@ void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 void VerticalGradient3(cairo_t* cr, double y0, double y1, Rgb top, Rgb mid, Rgb bottom, double midAt);
 // Centred text in the default bold face.
 void CentredText(cairo_t* cr, const std::string& text, double cx, double baseline, double size);
+// Strokes the current path with a dark, round-jointed edge, then fills it
+// with face: lettering that reads over any background.
+void InkedFill(cairo_t* cr, double edgeWidth, double edgeAlpha, Rgb face);
 
 // Deterministic numbers so every build draws the same pictures.
 class Dice {
  public:
   explicit Dice(uint32_t seed) : state_(seed ? seed : 1) {}
-  uint32_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
+  uint32_t Next() { return XorShift32(state_); }
   double Unit() { return (Next() & 0xFFFFFF) / double(0x1000000); }
   double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
   int Int(int lo, int hi) { return lo + int(Next() % uint32_t(hi - lo + 1)); }

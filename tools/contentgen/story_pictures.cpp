@@ -42,12 +42,7 @@ void Panel(const ContentFolder& out, const std::string& name, const std::string&
   cairo_stroke(cr);
   if (!caption.empty()) {
     CentredText(cr, caption, (kW - 6) / 2.0, kH - 48, 30);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetColor(cr, Hex(0x000000), 0.8);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, Hex(0xfff0d0));
-    cairo_fill(cr);
+    InkedFill(cr, 5, 0.8, Hex(0xfff0d0));
   }
   c.Save(out, "Extras/" + name);
 }

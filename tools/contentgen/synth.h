@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio_files.h"
+#include "xorshift.h"
 
 constexpr double kTau = 6.283185307179586;
 constexpr int kRate = 44100;
@@ -17,12 +18,7 @@ inline size_t Samples(double seconds) { return size_t(seconds * kRate); }
 class Noise {
  public:
   explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
-  float Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return float(int32_t(state_)) / 2147483648.0f;
-  }
+  float Next() { return float(int32_t(XorShift32(state_))) / 2147483648.0f; }
   double Unit() { return (Next() + 1.0) / 2.0; }
 
  private:
