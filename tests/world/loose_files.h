@@ -1,34 +1,20 @@
 #pragma once
 // Loose files in a scratch folder that becomes the working directory, so
 // "pak::" paths the archive lacks are read from them.
-#include <unistd.h>
-
 #include <array>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "bytes.h"
 #include "physics/vect.h"
+#include "support/temp_folder.h"
 
 class LooseFolder {
  public:
-  LooseFolder() {
-    char pattern[] = "/tmp/kagerou-world-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  ~LooseFolder() {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
   // path uses "/" folders, relative to the scratch folder.
-  void Write(const std::string& path, const std::string& data) const {
-    std::filesystem::path p = dir_ / path;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << data;
-  }
+  void Write(const std::string& path, const std::string& data) const { folder_.Write(path, data); }
   // A template "Fix\<name>" with the given outline and triangle files.
   void Template(const std::string& name, const std::string& obs, const std::string& tri) const {
     Write("Fix/" + name + ".OBS", obs);
@@ -39,8 +25,8 @@ class LooseFolder {
   }
 
  private:
-  std::filesystem::path dir_;
-  std::filesystem::path old_;
+  TempFolder folder_;
+  InFolder inside_{folder_.Path()};
 };
 
 struct TemplateSpec {
