@@ -34,25 +34,26 @@ float MomentForPoly(float mass, std::span<const CPVect> verts, CPVect offset);
 // Moment of a ring (inner r1, outer r2) about the body origin; 0 when not finite.
 float MomentForCircle(float mass, float r1, float r2, CPVect offset);
 
-// A non-owning, typed link from a body or shape to the game record it belongs
-// to. Get<T>() gives the record only when it was set as a T and still lives.
+// What a body or shape carries: a non-owning, typed link to the game record it
+// belongs to. GetData<T>() gives the record only when it was set as a T and
+// still lives.
 class CPDataLink {
  public:
   template <class T>
-  void Set(const Ref<T>& record) {
+  void SetData(const Ref<T>& record) {
     record_ = record;
     type_ = record ? &typeid(T) : nullptr;
   }
-  void Clear() {
+  void SetData(std::nullptr_t) {
     record_.reset();
     type_ = nullptr;
   }
   template <class T>
-  Ref<T> Get() const {
+  Ref<T> GetData() const {
     if (!type_ || *type_ != typeid(T)) return nullptr;
     return std::static_pointer_cast<T>(record_.lock());
   }
-  bool Empty() const { return type_ == nullptr || record_.expired(); }
+  bool HasData() const { return type_ != nullptr && !record_.expired(); }
 
  private:
   std::weak_ptr<void> record_;
@@ -64,7 +65,7 @@ struct CPShapeImpl;
 struct CPJointImpl;
 struct CPSpaceImpl;
 
-class CPBody : public std::enable_shared_from_this<CPBody> {
+class CPBody : public std::enable_shared_from_this<CPBody>, public CPDataLink {
  public:
   // Mass and moment both +infinity (or an infinite mass) make a static body.
   // Otherwise a mass that is not positive and finite becomes 1, and a moment
@@ -97,25 +98,17 @@ class CPBody : public std::enable_shared_from_this<CPBody> {
   CPVect Local2World(CPVect local) const;
   CPVect World2Local(CPVect world) const;
 
-  template <class T>
-  void SetData(const Ref<T>& record) { data_.Set(record); }
-  void SetData(std::nullptr_t) { data_.Clear(); }
-  template <class T>
-  Ref<T> GetData() const { return data_.Get<T>(); }
-  bool HasData() const { return !data_.Empty(); }
-
   CPBodyImpl& Impl() const { return *impl_; }
 
  private:
   CPBody();
   std::unique_ptr<CPBodyImpl> impl_;
-  CPDataLink data_;
 };
 
 // Shape kinds, in the order a pair of one type is handed over.
 enum class CPShapeKind { Circle = 0, Segment = 1, Poly = 2 };
 
-class CPShape : public std::enable_shared_from_this<CPShape> {
+class CPShape : public std::enable_shared_from_this<CPShape>, public CPDataLink {
  public:
   virtual ~CPShape();
   CPShape(const CPShape&) = delete;
@@ -136,13 +129,6 @@ class CPShape : public std::enable_shared_from_this<CPShape> {
   int GetCollisionType() const;
   void SetCollisionType(int type);
 
-  template <class T>
-  void SetData(const Ref<T>& record) { data_.Set(record); }
-  void SetData(std::nullptr_t) { data_.Clear(); }
-  template <class T>
-  Ref<T> GetData() const { return data_.Get<T>(); }
-  bool HasData() const { return !data_.Empty(); }
-
   CPShapeImpl& Impl() const { return *impl_; }
 
  protected:
@@ -153,7 +139,6 @@ class CPShape : public std::enable_shared_from_this<CPShape> {
   Ref<CPBody> body_;
   std::unique_ptr<CPShapeImpl> impl_;
   int group_ = 0;
-  CPDataLink data_;
 };
 
 class CPPolyShape : public CPShape {
