@@ -2,27 +2,19 @@
 
 #include <cstdint>
 
+#include "game/world/file_counts.h"
+
 namespace {
 
 // The smallest obstacle record: two empty lines and 72 bytes.
 constexpr int64_t MinObstacleRecordBytes = 2 + 72;
 constexpr int64_t JointRecordBytes = 44;
 
-int64_t Remaining(TStream& s) { return s.Size() - s.Pos(); }
-
 // Unlike the stream's own ReadLine, a line that the data ends inside of is
 // damage here, not an empty line.
 bool ReadFullLine(TStream& s, std::string& line) {
   if (s.Eof()) return false;
   line = s.ReadLine();
-  return true;
-}
-
-bool CountFits(TStream& s, int count, int64_t bytesEach, const char* what, std::string& error) {
-  if (count < 0 || static_cast<int64_t>(count) * bytesEach > Remaining(s)) {
-    error = std::string(what) + " count " + std::to_string(count) + " does not fit the file";
-    return false;
-  }
   return true;
 }
 

@@ -3,25 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/world/file_counts.h"
 #include "platform/random.h"
 #include "platform/strings.h"
 
 namespace {
-
-// A count read from a file must fit in what is left of it, so a damaged
-// count cannot make us loop or allocate far past the data.
-bool CountFits(TStream& stream, int count, int64_t bytesEach, std::string& error,
-               const char* what) {
-  if (count < 0) {
-    error = std::string("negative ") + what + " count";
-    return false;
-  }
-  if (static_cast<int64_t>(count) * bytesEach > stream.Size() - stream.Pos()) {
-    error = std::string(what) + " count " + std::to_string(count) + " does not fit the file";
-    return false;
-  }
-  return true;
-}
 
 bool Finite(float v) { return std::isfinite(v); }
 
@@ -31,7 +17,7 @@ bool ReadObstacleOutline(TStream& stream, TObstacle& o, std::string& error) {
   try {
     stream.ReadInt();  // unused leading word
     int points = stream.ReadInt();
-    if (!CountFits(stream, points, 8, error, "outline point")) return false;
+    if (!CountFits(stream, points, 8, "outline point", error)) return false;
     for (int i = 0; i < points; ++i) {
       float x = stream.ReadFloat();
       float y = stream.ReadFloat();
@@ -53,7 +39,7 @@ bool ReadObstacleOutline(TStream& stream, TObstacle& o, std::string& error) {
     o.HandleY = stream.ReadInt();
     o.Mass = stream.ReadFloat();
     int circles = stream.ReadInt();
-    if (!CountFits(stream, circles, 12, error, "circle")) return false;
+    if (!CountFits(stream, circles, 12, "circle", error)) return false;
     for (int j = 0; j < circles; ++j) {
       int xoff = stream.ReadInt();
       int yoff = stream.ReadInt();
@@ -79,7 +65,7 @@ bool ReadObstacleTriangles(TStream& stream, TObstacle& o, std::string& error) {
   auto hy = static_cast<float>(o.HandleY);
   try {
     int triangles = stream.ReadInt();
-    if (!CountFits(stream, triangles, 24, error, "triangle")) return false;
+    if (!CountFits(stream, triangles, 24, "triangle", error)) return false;
     for (int t = 0; t < triangles; ++t) {
       CPVect v[3];
       for (CPVect& vertex : v) {
