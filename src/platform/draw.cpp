@@ -5,11 +5,10 @@
 
 #include "platform/draw.h"
 #include "platform/draw_state.h"
+#include "platform/draw_transform.h"
 #include "platform/renderer.h"
 
 namespace {
-
-bool Turns(float degrees) { return std::fmod(degrees, 360.0f) != 0.0f; }
 
 void DrawTexturedQuad(SDL_Texture* texture, const TPlacement& p) {
   // Tint and alpha go in the vertex colours here, so the texture stays plain.

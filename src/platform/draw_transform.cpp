@@ -2,11 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
 bool Turns(float degrees) { return std::fmod(degrees, 360.0f) != 0.0f; }
-
-}  // namespace
 
 TPoint2 MapPicturePoint(const TPlacement& p, float px, float py) {
   const double radians = p.rotation * M_PI / 180.0;

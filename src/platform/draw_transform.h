@@ -18,6 +18,9 @@ struct TPlacement {
   float unitX = 1, unitY = 1;       // pixels per virtual unit
 };
 
+// Whether a rotation turns anything: whole turns leave a picture upright.
+bool Turns(float degrees);
+
 // A picture point (in picture pixels) in back-buffer pixels.
 TPoint2 MapPicturePoint(const TPlacement& p, float px, float py);
 // Top-left, top-right, bottom-right, bottom-left corners in back-buffer pixels.
