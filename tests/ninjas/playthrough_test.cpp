@@ -213,7 +213,7 @@ Ref<TPixmap> DrawOneFrame() {
 }
 
 TEST_F(NinjaPlaythrough, PlacedIconAndHoverGlowShowOnTheFirstLevel) {
-  ASSERT_TRUE(Run([this] {
+  ASSERT_TRUE(Run([] {
     StartLevel(1);
     InjectMouseMove(840, 80);
     const Ref<TPixmap> bare = DrawOneFrame();
