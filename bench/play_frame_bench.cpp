@@ -1,0 +1,139 @@
+// One play frame of the busiest sample level on a 1680 x 1050 offscreen
+// window (software renderer), a few seconds after the click, with ninjas on
+// the field; reported in milliseconds per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "archive/pak.h"
+#include "archive/pak_globals.h"
+#include "archive/pak_keys.h"
+#include "display/letterbox.h"
+#include "game/effects/countdown.h"
+#include "game/effects/frame_time.h"
+#include "game/globals.h"
+#include "game/ninjas/ninja_shape.h"
+#include "game/play_frame.h"
+#include "game/startup_resources.h"
+#include "game/world/level.h"
+#include "game/world/obstacle_motion.h"
+#include "physics/chipmunk.h"
+#include "platform/audio.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr int BusiestLevel = 5;  // the most obstacles, and fifteen ninjas
+constexpr int FrameMilliseconds = 16;
+constexpr int WarmUpFrames = 5000 / FrameMilliseconds;  // several release waves out
+constexpr int MeasuredFrames = 240;                     // about four seconds of play
+
+int clockNow = 1000000;  // moved by hand, one frame at a time
+
+// The game as start-up leaves it, once per run.
+bool LoadGame() {
+  static const bool loaded = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    SetMillisecondClockSource([] { return clockNow; });
+    ScreenWidth = 1680;
+    ScreenHeight = 1050;
+    ScreenScaleX = ScreenScaleY = ImageScale = 1.0;
+    if (!OpenGraphics(1680, 1050, 0, 60, 0)) return false;
+    SetupLetterbox(1680, 1050, 3);
+    SetBlendMode(ALPHABLEND);
+    PakStreamFactory = std::make_shared<PakStream>();
+    PakArchive = std::make_shared<TPakGlobal>();
+    OpenPak(KAGEROU_DATAPAK, PakDataKey, PakPositionKey);
+    NinjaOutline.assign(80, CPVect{});
+    JingleChannel = AllocateChannel();
+    MusicEnabled = 0;
+    CreateGameObjects();
+    LoadGameResources();
+    InitChipmunk();
+    BuildNinjaShape();
+    FrameTimer = TFrameTime::Create();
+    return true;
+  }();
+  return loaded;
+}
+
+void PlayOneFrame(bool present) {
+  clockNow += FrameMilliseconds;
+  ClearLetterboxScreen();
+  FrameTimer->Tick();
+  LevelFrame();
+  if (present) PresentFrame(-1);
+}
+
+// The level loaded and settled as the level loop does it, clicked, and
+// played until several waves of ninjas are out.
+bool StartBusiestLevel() {
+  if (!LoadGame()) return false;
+  ObstacleList.Clear();
+  ClearNinjas();
+  PowerIconList.Clear();
+  ParticleList.Clear();
+  SparkList.Clear();
+  ResetInputState();
+  InjectMouseMove(840, 200);  // on nothing: no hover glow, no recall
+  StartLevel(BusiestLevel);
+  if (!LevelSpace) return false;
+  FrameTimer->Reset();
+  LevelOver = 0;
+  ResultShown = 0;
+  GamePaused = 0;
+  FrameTimeScale = 1.0;
+  SlowMotionTimer->TimeLeft = 0;
+  LevelSpace->SetDamping(0.01f);
+  for (int i = 0; i < 100; ++i) UpdatePhysics();
+  LevelSpace->SetDamping(1.0f);
+  for (int i = 0; i < 100; ++i) UpdatePhysics();
+  LevelStarted = 1;
+  LevelTimer->Reset();
+  LastRelease = 0;
+  for (int i = 0; i < WarmUpFrames; ++i) PlayOneFrame(true);
+  return true;
+}
+
+void ReportWorld(benchmark::State& state) {
+  state.counters["ninjas"] = NinjaList.Count();
+  state.counters["particles"] = ParticleList.Count();
+  state.counters["sparks"] = SparkList.Count();
+  state.counters["over"] = LevelOver;
+}
+
+void PlayFrame(benchmark::State& state, bool present) {
+  if (!StartBusiestLevel()) {
+    state.SkipWithError("no offscreen window or no sample level in Data.pak");
+    return;
+  }
+  for (auto _ : state) PlayOneFrame(present);
+  ReportWorld(state);
+}
+
+void BM_PlayFrame(benchmark::State& state) { PlayFrame(state, true); }
+void BM_PlayFrameNotPresented(benchmark::State& state) { PlayFrame(state, false); }
+
+// The physics part alone, with the same ninjas on the field.
+void BM_PlayFramePhysics(benchmark::State& state) {
+  if (!StartBusiestLevel()) {
+    state.SkipWithError("no offscreen window or no sample level in Data.pak");
+    return;
+  }
+  for (auto _ : state) {
+    for (const Ref<TObstacle>& o : ObstacleList) ControlRotation(*o);
+    UpdatePhysics();
+  }
+  ReportWorld(state);
+}
+
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
+BENCHMARK(BM_PlayFrameNotPresented)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
+BENCHMARK(BM_PlayFramePhysics)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
+
+}  // namespace
