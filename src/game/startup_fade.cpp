@@ -4,7 +4,6 @@
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/system.h"
 
 int FadePicture(int x, int y, const Ref<TImage>& picture, float seconds, int fadeIn,
                 const Ref<TImage>& second) {
@@ -24,10 +23,7 @@ int FadePicture(int x, int y, const Ref<TImage>& picture, float seconds, int fad
     PresentFrame(-1);
     t->CountDown();
     if (WasKeyPressed(KEY_ESCAPE) || WasMouseButtonPressed(1)) break;
-    if (QuitRequested()) {
-      CloseGraphicsMode();
-      EndProgram();
-    }
+    EndProgramIfQuitRequested();
   } while (t->TimeLeft > 0);
   SetAlpha(1);
   return 0;

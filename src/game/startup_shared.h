@@ -24,3 +24,5 @@ int FadePicture(int x, int y, const Ref<TImage>& picture, float seconds, int fad
 
 // 1 when a Windows key is held with Q, or the window was asked to close.
 int QuitRequested();
+// On such a request, closes the window and ends the program.
+void EndProgramIfQuitRequested();

@@ -10,10 +10,8 @@
 #include "game/startup_shared.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
-#include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "platform/system.h"
 #include "text/bitmap_font.h"
 
 namespace {
@@ -73,10 +71,7 @@ void ShowGameEnd() {
 
   while (!WasKeyPressed(KEY_ESCAPE)) {
     DrawFrame();
-    if (QuitRequested()) {
-      CloseGraphicsMode();
-      EndProgram();
-    }
+    EndProgramIfQuitRequested();
     PaceFrame();
   }
 

@@ -13,7 +13,6 @@
 #include "game/world/scene.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
-#include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "text/bitmap_font.h"
@@ -116,10 +115,7 @@ void ShowNewAbility(int level) {
   while (!WasKeyPressed(KEY_SPACE) && !WasKeyPressed(KEY_ESCAPE)) {
     DrawFrame(*ability, *opening);
     opening->CountDown();
-    if (QuitRequested()) {
-      CloseGraphicsMode();
-      EndProgram();
-    }
+    EndProgramIfQuitRequested();
     if (IsAppSuspended()) SleepMilliseconds(100);
     PaceFrame();
   }

@@ -5,16 +5,11 @@
 #include "game/screens/fade_overlay.h"
 #include "game/startup_shared.h"
 #include "platform/draw.h"
-#include "platform/graphics.h"
-#include "platform/system.h"
 
 void EndSceneFrame(int fading, const TCountDown& fade) {
   SetViewport(0, 0, 1680, 1050);
   SetScale(1, 1);
   if (fading) DrawFadeOverlay(static_cast<float>(fade.Percentage2(1.0)));
-  if (QuitRequested()) {
-    CloseGraphicsMode();
-    EndProgram();
-  }
+  EndProgramIfQuitRequested();
   PaceFrame();
 }
