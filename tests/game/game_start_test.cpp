@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/player_file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -42,11 +43,6 @@ class GameStartTest : public ::testing::Test {
 };
 
 namespace {
-std::string Int32(int v) {
-  std::string bytes;
-  for (int i = 0; i < 4; ++i) bytes += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return bytes;
-}
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -64,13 +60,13 @@ TEST_F(GameStartTest, FirstStartWritesTheNamelessNinjasFile) {
   ASSERT_EQ(Run(), 0) << Stderr();
   const std::string name = "The Ninja with no Name!";
   ASSERT_EQ(Names(SaveFolder()), std::vector<std::string>{name + ".NJA"});
-  EXPECT_EQ(ReadFile(SaveFolder() / (name + ".NJA")), name + "\r\n" + Int32(0) + Int32(0) + Int32(0));
+  EXPECT_EQ(ReadFile(SaveFolder() / (name + ".NJA")), PlayerFile(name, 0, 0, 0));
 }
 
 TEST_F(GameStartTest, ContinuesWithTheLastPlayerAndKeepsHisFile) {
   AddDataPak();
   fs::create_directories(SaveFolder());
-  const std::string bob = "Bob\r\n" + Int32(3) + Int32(1500) + Int32(2);
+  const std::string bob = PlayerFile("Bob", 3, 1500, 2);
   std::ofstream(SaveFolder() / "Bob.NJA", std::ios::binary) << bob;
   std::ofstream(SaveFolder() / "Last.ini", std::ios::binary) << "Bob\r\n";
   ASSERT_EQ(Run(), 0) << Stderr();
