@@ -41,13 +41,7 @@ Ref<TAnimation> TAnimation::Create(int start, int end, int type, float step, con
 }
 
 Ref<TAnimation> TAnimation::Clone() const {
-  auto copy = std::make_shared<TAnimation>();
-  copy->StartAnimation = StartAnimation;
-  copy->EndAnimation = EndAnimation;
-  copy->AniType = AniType;
+  Ref<TAnimation> copy = Create(StartAnimation, EndAnimation, AniType, FramesPerSecond, AName);
   copy->CFrame = CFrame;
-  copy->FramesPerSecond = FramesPerSecond;
-  copy->AName = AName;
-  copy->Direction = 1.0f;
   return copy;
 }
