@@ -26,12 +26,15 @@ bool VideoReady() {
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-// The offscreen driver has no GPU; choose the software renderer unless told otherwise.
+// The offscreen driver has no GPU; choose the software renderer unless told
+// otherwise, and keep its window surface in plain memory: left to itself SDL
+// hands every presented frame to an emulated GPU, which costs more than the
+// whole frame's drawing.
 void PreferSoftwareWhenOffscreen() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "offscreen") == 0 && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  }
+  if (!driver || std::strcmp(driver, "offscreen") != 0) return;
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 bool ModeMatches(const SDL_DisplayMode& mode, int width, int height, int depth, int hertz) {
