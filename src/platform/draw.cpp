@@ -134,6 +134,10 @@ void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
   const SDL_Color c = ShapeColour();
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  // Blending an opaque upright picture at full alpha only copies it, and the
+  // software renderer's copy is several times faster (a level background).
+  if (blend == ALPHABLEND && c.a == 255 && !Turns(r.angle) && !r.flipX && !r.flipY && FrameIsOpaque(*image, frame))
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   const SDL_FRect dst{r.x, r.y, r.w, r.h};
   const SDL_FPoint pivot{r.pivotX, r.pivotY};
   const int flip = (r.flipX ? SDL_FLIP_HORIZONTAL : 0) | (r.flipY ? SDL_FLIP_VERTICAL : 0);

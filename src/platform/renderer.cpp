@@ -34,6 +34,12 @@ SDL_Texture* MakeTexture(const TPixmap& pixmap, bool filtered) {
   return tex;
 }
 
+bool AllOpaque(const TPixmap& pixmap) {
+  for (uint32_t c : pixmap.pixels)
+    if ((c >> 24) != 0xFF) return false;
+  return true;
+}
+
 TPixmap CutAlpha(const TPixmap& pixmap) {
   TPixmap cut = pixmap;
   for (uint32_t& c : cut.pixels) c = (c >> 24) >= 0x80 ? (c | 0xFF000000u) : (c & 0x00FFFFFFu);
@@ -56,8 +62,16 @@ SDL_Texture* FrameTexture(TImage& image, int frame, bool masked) {
     if (!slot->maskTexture) slot->maskTexture = MakeTexture(CutAlpha(*image.pixmaps[frame]), filtered);
     return slot->maskTexture;
   }
-  if (!slot->texture) slot->texture = MakeTexture(*image.pixmaps[frame], filtered);
+  if (!slot->texture) {
+    slot->texture = MakeTexture(*image.pixmaps[frame], filtered);
+    slot->opaque = AllOpaque(*image.pixmaps[frame]);
+  }
   return slot->texture;
+}
+
+bool FrameIsOpaque(const TImage& image, int frame) {
+  if (frame < 0 || frame >= static_cast<int>(image.textures.size()) || !image.textures[frame]) return false;
+  return image.textures[frame]->opaque;
 }
 
 bool ApplyViewportClip() {

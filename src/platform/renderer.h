@@ -11,6 +11,7 @@ class TImageTexture {
   ~TImageTexture();
   SDL_Texture* texture = nullptr;
   SDL_Texture* maskTexture = nullptr;  // alpha cut to all or nothing, for mask blending
+  bool opaque = false;                 // every pixel of the frame has full alpha
   unsigned generation = 0;             // the graphics mode it belongs to
 };
 
@@ -26,6 +27,8 @@ TRenderTarget& RenderTarget();
 
 // The frame's texture for the open mode; null without a mode or on failure.
 SDL_Texture* FrameTexture(TImage& image, int frame, bool masked);
+// Whether the frame's texture (made by FrameTexture) has no see-through pixel.
+bool FrameIsOpaque(const TImage& image, int frame);
 // The viewport as clip rectangle; false when nothing of it is on screen.
 bool ApplyViewportClip();
 // Blend and colour for untextured drawing from the drawing state.

@@ -44,6 +44,48 @@ TEST_F(RenderTest, BlendModesTintAndAlpha) {
   }
 }
 
+// An opaque picture at full alpha may be copied rather than blended; what
+// shows must not change: the tint, blending again at half alpha, the corners
+// of a turned picture, and a single see-through pixel.
+TEST_F(RenderTest, OpaquePicturesDrawAsBlended) {
+  Ref<TImage> white = Solid(20, 20, 0xFFFFFFFF);
+  CentreImageHandle(white);
+  auto holed = std::make_shared<TPixmap>(20, 20);
+  std::fill(holed->pixels.begin(), holed->pixels.end(), 0xFFFFFFFFu);
+  holed->WritePixel(10, 10, 0x00FFFFFFu);
+  Ref<TImage> hole = LoadImage(holed, 0);
+  CentreImageHandle(hole);
+  const struct {
+    const char* name;
+    Ref<TImage> picture;
+    int r, g, b;
+    float alpha, rotation;
+    int x, y;        // pixel looked at; the picture covers 70..90 x 50..70
+    int er, eg, eb;  // over a background of (200, 100, 50)
+  } cases[] = {
+      {"whole", white, 255, 255, 255, 1, 0, 80, 60, 255, 255, 255},
+      {"tinted", white, 255, 0, 128, 1, 0, 80, 60, 255, 0, 128},
+      {"half alpha after a whole draw", white, 255, 255, 255, 0.5f, 0, 80, 60, 228, 178, 153},
+      {"turned: the corner of its box", white, 255, 255, 255, 1, 45, 71, 51, 200, 100, 50},
+      {"turned: its middle", white, 255, 255, 255, 1, 45, 80, 60, 255, 255, 255},
+      {"one see-through pixel", hole, 255, 255, 255, 1, 0, 80, 60, 200, 100, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetDrawState();
+    SetClearColor(200, 100, 50);
+    ClearScreen();
+    SetBlendMode(ALPHABLEND);
+    SetColor(c.r, c.g, c.b);
+    SetAlpha(c.alpha);
+    SetRotation(c.rotation);
+    DrawImage(c.picture, 80, 60);
+    const Ref<TPixmap> frame = ReadFramePixels();
+    EXPECT_TRUE(PixelIs(frame, c.x, c.y, c.er, c.eg, c.eb));
+    EXPECT_TRUE(PixelIs(frame, 95, 60, 200, 100, 50));  // beside it
+  }
+}
+
 TEST_F(RenderTest, ImageTurnsClockwiseAboutCentredHandle) {
   Ref<TImage> image = RedGreen(40, 10);
   CentreImageHandle(image);
