@@ -59,11 +59,22 @@ void SetLetterboxBorderColor(int r, int g, int b) { LetterboxBorderColor = {r, g
 
 void ClearLetterboxScreen() {
   if (LetterboxFlags & LetterboxBars) {
-    SetViewport(0, 0, static_cast<int>(std::ceil(GetVirtualWidth() + 1)),
-                static_cast<int>(std::ceil(GetVirtualHeight() + 1)));
-    ClearInBorderColor();
-    SetViewport(static_cast<int>(LetterboxOffsetX), static_cast<int>(LetterboxOffsetY),
-                static_cast<int>(RequestedWidth), static_cast<int>(RequestedHeight));
+    const int x = static_cast<int>(LetterboxOffsetX), y = static_cast<int>(LetterboxOffsetY);
+    const int w = static_cast<int>(RequestedWidth), h = static_cast<int>(RequestedHeight);
+    // Only the four strips around the field: the field is cleared next, and
+    // a full-screen fill under it would be a second one every frame.
+    const int screenW = static_cast<int>(std::ceil(GetVirtualWidth() + 1));
+    const int screenH = static_cast<int>(std::ceil(GetVirtualHeight() + 1));
+    const int bars[4][4] = {{0, 0, screenW, y},
+                            {0, y + h, screenW, screenH - (y + h)},
+                            {0, y, x, h},
+                            {x + w, y, screenW - (x + w), h}};
+    for (const auto& bar : bars) {
+      if (bar[2] <= 0 || bar[3] <= 0) continue;
+      SetViewport(bar[0], bar[1], bar[2], bar[3]);
+      ClearInBorderColor();
+    }
+    SetViewport(x, y, w, h);
   }
   ClearScreen();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "platform/draw.h"
 #include "platform/graphics.h"
@@ -67,6 +68,36 @@ TEST_F(LetterboxOnScreen, ClearPaintsBarsInBorderColourAndFieldInClearColour) {
   int r, g, b;
   GetClearColor(r, g, b);
   EXPECT_EQ((std::array{r, g, b}), (std::array{0, 255, 0}));
+}
+
+// Bars and field meet without a seam of the old frame between them, whichever
+// way the bars run and however the field's edge rounds to pixels.
+TEST_F(LetterboxOnScreen, ClearLeavesNoPixelOfTheOldFrame) {
+  for (const auto& [width, height] : {std::array{1920, 1080}, std::array{1280, 1024}, std::array{1366, 768},
+                                      std::array{1000, 1000}, std::array{1680, 1050}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    Open(width, height);
+    SetupLetterbox(1680.0f, 1050.0f, 3);
+    SetViewport(0, 0, 4000, 4000);
+    SetClearColor(255, 0, 0);
+    ClearScreen();
+    SetLetterboxBorderColor(0, 0, 255);
+    SetClearColor(0, 255, 0);
+    ClearLetterboxScreen();
+    Ref<TPixmap> frame = ReadFramePixels();
+    ASSERT_TRUE(frame);
+    int stale = 0, bar = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint32_t c = Rgb(frame, x, y);
+        stale += c != 0x0000FFu && c != 0x00FF00u;
+        bar += c == 0x0000FFu;
+      }
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(Rgb(frame, width / 2, height / 2), 0x00FF00u);
+    EXPECT_EQ(bar == 0, width * 1050 == height * 1680);  // bars exactly when the shapes differ
+    CloseGraphicsMode();
+  }
 }
 
 TEST_F(LetterboxOnScreen, DrawingAtFieldOriginLandsOnFieldCornerAndIsClipped) {
