@@ -3,7 +3,12 @@
 // the field; reported in milliseconds per frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "archive/pak.h"
 #include "archive/pak_globals.h"
@@ -11,12 +16,19 @@
 #include "display/letterbox.h"
 #include "game/effects/countdown.h"
 #include "game/effects/frame_time.h"
+#include "game/effects/particle.h"
+#include "game/effects/spark.h"
 #include "game/globals.h"
 #include "game/ninjas/ninja_shape.h"
+#include "game/ninjas/ninja_update.h"
+#include "game/ninjas/power_bar.h"
 #include "game/play_frame.h"
+#include "game/play_frame_steps.h"
+#include "game/screens/hud.h"
 #include "game/startup_resources.h"
 #include "game/world/level.h"
 #include "game/world/obstacle_motion.h"
+#include "game/world/scene.h"
 #include "physics/chipmunk.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
@@ -132,8 +144,46 @@ void BM_PlayFramePhysics(benchmark::State& state) {
   ReportWorld(state);
 }
 
+// The frame's steps one by one, in the play frame's order, each timed on its
+// own: where the milliseconds go. Counters are ms per frame.
+void BM_PlayFrameSections(benchmark::State& state) {
+  if (!StartBusiestLevel()) {
+    state.SkipWithError("no offscreen window or no sample level in Data.pak");
+    return;
+  }
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"clear", [] { ClearLetterboxScreen(); }},
+      {"physics", [] { UpdatePhysics(); }},
+      {"scene", [] { DrawScene(); }},
+      {"bar", [] { UpdatePowerBar(); }},
+      {"ninjas", [] { UpdateNinjas(); }},
+      {"particles", [] { UpdateParticles(); }},
+      {"release", [] { RunReleaseWave(); }},
+      {"foreground", [] { DrawForeground(); }},
+      {"icons", [] { DrawPowerIcons(); }},
+      {"counter", [] { RunScoreCounter(); }},
+      {"hud", [] { DrawHud(); }},
+      {"sparks", [] { spark::DrawSparks(0); }},
+      {"present", [] { PresentFrame(-1); }},
+  };
+  std::vector<double> seconds(steps.size());
+  for (auto _ : state) {
+    clockNow += FrameMilliseconds;
+    FrameTimer->Tick();
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      steps[i].second();
+      seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    LevelTimer->CountDown();
+  }
+  for (size_t i = 0; i < steps.size(); ++i)
+    state.counters[steps[i].first] = 1000.0 * seconds[i] / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
 BENCHMARK(BM_PlayFrameNotPresented)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
 BENCHMARK(BM_PlayFramePhysics)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
+BENCHMARK(BM_PlayFrameSections)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
 
 }  // namespace
