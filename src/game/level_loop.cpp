@@ -18,9 +18,7 @@
 #include "game/world/level.h"
 #include "physics/chipmunk.h"
 #include "platform/audio.h"
-#include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/system.h"
 #include "text/bitmap_font.h"
 
 namespace {
@@ -119,10 +117,7 @@ void RunAttemptFrame(TLevelRun& run) {
   TakeStartClick(run);
 
   PaceFrame();
-  if (QuitRequested()) {
-    CloseGraphicsMode();
-    EndProgram();
-  }
+  EndProgramIfQuitRequested();
 }
 
 void FinishAttempt(TLevelRun& run) {

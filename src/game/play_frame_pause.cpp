@@ -16,7 +16,6 @@
 #include "physics/chipmunk.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
-#include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "text/bitmap_font.h"
@@ -61,10 +60,7 @@ void DrawStillNinja(TNinja& ninja) {
 }
 
 void DrawPauseFrame() {
-  if (QuitRequested()) {
-    CloseGraphicsMode();
-    EndProgram();
-  }
+  EndProgramIfQuitRequested();
   ClearLetterboxScreen();
   DrawScene();
   for (const Ref<TNinja>& ninja : NinjaList) DrawStillNinja(*ninja);
