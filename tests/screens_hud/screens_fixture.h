@@ -9,14 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "archive/pak.h"
-#include "archive/pak_globals.h"
-#include "archive/pak_keys.h"
 #include "display/letterbox.h"
 #include "game/effects/countdown.h"
 #include "game/effects/spark.h"
 #include "game/globals.h"
-#include "game/startup_resources.h"
 #include "physics/chipmunk.h"
 #include "platform/audio.h"
 #include "platform/audio_device.h"
@@ -26,6 +22,7 @@
 #include "platform/pixmap.h"
 #include "platform/system.h"
 #include "support/artefact.h"
+#include "support/game_offscreen.h"
 
 class ScreensTest : public ::testing::Test {
  protected:
@@ -33,18 +30,10 @@ class ScreensTest : public ::testing::Test {
   static constexpr int kHeight = 1050;
 
   static void SetUpTestSuite() {
-    // Headless unless the runner chose otherwise.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (loaded || !HasDisplay()) return;
-    PakStreamFactory = std::make_shared<PakStream>();
-    OpenPak(KAGEROU_DATAPAK, PakDataKey, PakPositionKey);
-    if (!OpenGraphics(kWidth, kHeight, 0, 60, 0)) return;
-    ImageScale = 1.0;
     InitAudio();
+    if (!LoadGameOffscreen(kWidth, kHeight)) return;
     InitChipmunk();
-    CreateGameObjects();
-    LoadGameResources();
     loaded = true;
   }
 

@@ -14,19 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "archive/pak.h"
-#include "archive/pak_globals.h"
-#include "archive/pak_keys.h"
-#include "display/letterbox.h"
 #include "game/effects/countdown.h"
 #include "game/effects/frame_time.h"
 #include "game/globals.h"
 #include "game/players/score_entry.h"
-#include "game/startup_resources.h"
 #include "platform/draw.h"
-#include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "support/game_offscreen.h"
 
 // Thrown from the clock to leave a screen loop once the script is done.
 struct ScriptDone {};
@@ -36,18 +31,7 @@ class TitleTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (loaded) return;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ASSERT_TRUE(OpenGraphics(1680, 1050, 0, 60)) << "no offscreen graphics";
-    ScreenWidth = 1680;
-    ScreenHeight = 1050;
-    ImageScale = 1.0;
-    SetupLetterbox(1680, 1050, 3);
-    SetBlendMode(ALPHABLEND);
-    PakStreamFactory = std::make_shared<PakStream>();
-    OpenPak(KAGEROU_DATAPAK, PakDataKey, PakPositionKey);
-    CreateGameObjects();
-    LoadGameResources();
+    ASSERT_TRUE(LoadGameOffscreen(1680, 1050)) << "no offscreen graphics";
     loaded = true;
   }
 
