@@ -145,7 +145,8 @@ void BM_PlayFramePhysics(benchmark::State& state) {
 }
 
 // The frame's steps one by one, in the play frame's order, each timed on its
-// own: where the milliseconds go. Counters are ms per frame.
+// own: where the time goes. Counters are microseconds per frame. The level-over
+// test, the pause test and the dragged icon cost nothing here and are left out.
 void BM_PlayFrameSections(benchmark::State& state) {
   if (!StartBusiestLevel()) {
     state.SkipWithError("no offscreen window or no sample level in Data.pak");
@@ -178,7 +179,7 @@ void BM_PlayFrameSections(benchmark::State& state) {
     LevelTimer->CountDown();
   }
   for (size_t i = 0; i < steps.size(); ++i)
-    state.counters[steps[i].first] = 1000.0 * seconds[i] / static_cast<double>(state.iterations());
+    state.counters[steps[i].first] = 1e6 * seconds[i] / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
