@@ -10,9 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "archive/pak.h"
-#include "archive/pak_globals.h"
-#include "archive/pak_keys.h"
 #include "display/letterbox.h"
 #include "game/effects/countdown.h"
 #include "game/effects/frame_time.h"
@@ -25,16 +22,15 @@
 #include "game/play_frame.h"
 #include "game/play_frame_steps.h"
 #include "game/screens/hud.h"
-#include "game/startup_resources.h"
 #include "game/world/level.h"
 #include "game/world/obstacle_motion.h"
 #include "game/world/scene.h"
 #include "physics/chipmunk.h"
-#include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "support/game_offscreen.h"
 
 namespace {
 
@@ -52,20 +48,8 @@ bool LoadGame() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     SetMillisecondClockSource([] { return clockNow; });
-    ScreenWidth = 1680;
-    ScreenHeight = 1050;
-    ScreenScaleX = ScreenScaleY = ImageScale = 1.0;
-    if (!OpenGraphics(1680, 1050, 0, 60, 0)) return false;
-    SetupLetterbox(1680, 1050, 3);
-    SetBlendMode(ALPHABLEND);
-    PakStreamFactory = std::make_shared<PakStream>();
-    PakArchive = std::make_shared<TPakGlobal>();
-    OpenPak(KAGEROU_DATAPAK, PakDataKey, PakPositionKey);
-    NinjaOutline.assign(80, CPVect{});
-    JingleChannel = AllocateChannel();
+    if (!LoadGameOffscreen(1680, 1050)) return false;
     MusicEnabled = 0;
-    CreateGameObjects();
-    LoadGameResources();
     InitChipmunk();
     BuildNinjaShape();
     FrameTimer = TFrameTime::Create();
