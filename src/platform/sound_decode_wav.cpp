@@ -61,15 +61,15 @@ Ref<TSound> DecodeWav(const uint8_t* data, size_t size) {
   if (size > 0x7fffffff) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return nullptr;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec layout;
   WavBuffer wav;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &wav.bytes, &wav.length)) return nullptr;
-  if (spec.channels < 1 || spec.channels > 2 || spec.freq <= 0) return nullptr;
+  if (!SDL_LoadWAV_RW(rw, 1, &layout, &wav.bytes, &wav.length)) return nullptr;
+  if (layout.channels < 1 || layout.channels > 2 || layout.freq <= 0) return nullptr;
 
   auto sound = std::make_shared<TSound>();
-  sound->sampleRate = spec.freq;
-  sound->channels = spec.channels;
-  if (!ToSigned16(spec.format, wav.bytes, wav.length, spec.channels, sound->samples)) {
+  sound->sampleRate = layout.freq;
+  sound->channels = layout.channels;
+  if (!ToSigned16(layout.format, wav.bytes, wav.length, layout.channels, sound->samples)) {
     return nullptr;
   }
   return sound;

@@ -10,7 +10,7 @@ class LevelLoadTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    TemplateSpec box{{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}},
+    TemplateFields box{{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}},
                      {{{{-10, -10}, {10, -10}, {10, 10}}}, {{{-10, -10}, {10, 10}, {-10, 10}}}},
                      {}};
     folder.Template("Box", ObsBytes(box), TriBytes(box));

@@ -29,7 +29,7 @@ class LooseFolder {
   InFolder inside_{folder_.Path()};
 };
 
-struct TemplateSpec {
+struct TemplateFields {
   std::vector<CPVect> outline;
   std::vector<std::array<CPVect, 3>> triangles;
   std::vector<std::array<float, 3>> circles;  // xoff, yoff, radius
@@ -37,7 +37,7 @@ struct TemplateSpec {
   int handleX = 0, handleY = 0;
 };
 
-inline std::string ObsBytes(const TemplateSpec& t) {
+inline std::string ObsBytes(const TemplateFields& t) {
   Bytes b;
   b.Int(0).Int(static_cast<int>(t.outline.size()));
   for (const CPVect& p : t.outline) b.Float(p.x).Float(p.y);
@@ -47,7 +47,7 @@ inline std::string ObsBytes(const TemplateSpec& t) {
   return b.str();
 }
 
-inline std::string TriBytes(const TemplateSpec& t) {
+inline std::string TriBytes(const TemplateFields& t) {
   Bytes b;
   b.Int(static_cast<int>(t.triangles.size()));
   for (auto& tri : t.triangles)

@@ -8,7 +8,7 @@ class ObstacleLoaderTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    TemplateSpec t{{{0, 0}, {40, 0}, {0, 20}}, {{{{0, 0}, {40, 0}, {0, 20}}}}, {}};
+    TemplateFields t{{{0, 0}, {40, 0}, {0, 20}}, {{{{0, 0}, {40, 0}, {0, 20}}}}, {}};
     t.handleX = 10;
     t.handleY = -4;
     folder.Template("Handled", ObsBytes(t), TriBytes(t));  // a 160 x 40 picture

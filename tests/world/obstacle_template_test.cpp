@@ -11,13 +11,13 @@
 
 namespace {
 
-struct OutlineSpec {
+struct OutlineFields {
   std::vector<CPVect> points;
   int handleX = 0, handleY = 0;
   std::vector<std::array<float, 3>> circles;  // xoff, yoff, radius
 };
 
-Bytes Outline(const OutlineSpec& s) {
+Bytes Outline(const OutlineFields& s) {
   Bytes b;
   b.Int(-12345).Int(static_cast<int>(s.points.size()));
   for (const CPVect& p : s.points) b.Float(p.x).Float(p.y);
@@ -28,10 +28,10 @@ Bytes Outline(const OutlineSpec& s) {
 }
 
 TEST(ObstacleOutline, PointsReverseAndLoseTheHandleWhileCirclesKeepTheirOffsets) {
-  OutlineSpec spec{{{1, 2}, {3, 4}, {5, 6}}, 10, -20, {{7, 8, 9.5f}, {-1, -2, 3}}};
+  OutlineFields fields{{{1, 2}, {3, 4}, {5, 6}}, 10, -20, {{7, 8, 9.5f}, {-1, -2, 3}}};
   TObstacle o;
   std::string error;
-  ASSERT_TRUE(ReadObstacleOutline(*StreamOf(Outline(spec).str()), o, error)) << error;
+  ASSERT_TRUE(ReadObstacleOutline(*StreamOf(Outline(fields).str()), o, error)) << error;
 
   EXPECT_EQ(o.VectCount, 3);
   ASSERT_EQ(o.Shell.size(), 3u);

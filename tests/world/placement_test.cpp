@@ -15,14 +15,14 @@ class PlacementTest : public WorldTest {
     WorldTest::SetUp();
     BuildLevelSpace();
     // An asymmetric triangle shows mirroring; a circle off centre shows its offset.
-    TemplateSpec tri{{{0, 0}, {40, 0}, {0, 20}}, {{{{0, 0}, {40, 0}, {0, 20}}}}, {{10, -5, 8}}};
+    TemplateFields tri{{{0, 0}, {40, 0}, {0, 20}}, {{{{0, 0}, {40, 0}, {0, 20}}}}, {{10, -5, 8}}};
     folder.Template("Tri", ObsBytes(tri), TriBytes(tri));
-    TemplateSpec ball{{}, {}, {{6, 0, 12}}};
+    TemplateFields ball{{}, {}, {{6, 0, 12}}};
     folder.Template("Ball", ObsBytes(ball), TriBytes(ball));
     folder.Template("Picture", ObsBytes({}), TriBytes({}));
-    TemplateSpec bare{{{0, 0}, {10, 0}, {0, 10}}, {}, {}};
+    TemplateFields bare{{{0, 0}, {10, 0}, {0, 10}}, {}, {}};
     folder.Template("Bare", ObsBytes(bare), TriBytes(bare));
-    TemplateSpec line{{{0, 0}, {10, 0}, {20, 0}}, {}, {}};  // no area
+    TemplateFields line{{{0, 0}, {10, 0}, {20, 0}}, {}, {}};  // no area
     folder.Template("Line", ObsBytes(line), TriBytes(line));
   }
 
@@ -165,7 +165,7 @@ TEST_F(PlacementTest, UnusableNumbersFromTheLevelDoNotReachTheLibrary) {
 TEST_F(PlacementTest, MissingOrDamagedTemplatesAreLeftOut) {
   folder.Write("Fix/Short.OBS", Bytes().Int(0).Int(5).str());
   folder.Write("Fix/Short.TRI", Bytes().Int(0).str());
-  TemplateSpec tri{{{0, 0}, {40, 0}, {0, 20}}, {{{{0, 0}, {40, 0}, {0, 20}}}}, {}};
+  TemplateFields tri{{{0, 0}, {40, 0}, {0, 20}}, {{{{0, 0}, {40, 0}, {0, 20}}}}, {}};
   folder.Write("Fix/NoPicture.OBS", ObsBytes(tri));
   folder.Write("Fix/NoPicture.TRI", TriBytes(tri));
   folder.Template("NoTriangles", ObsBytes(tri), "");

@@ -11,14 +11,14 @@ class PlantEncounterTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     BuildLevelSpace();
-    TemplateSpec box{{{-20, -20}, {20, -20}, {20, 20}, {-20, 20}},
+    TemplateFields box{{{-20, -20}, {20, -20}, {20, 20}, {-20, 20}},
                      {{{{-20, -20}, {20, -20}, {20, 20}}}, {{{-20, -20}, {20, 20}, {-20, 20}}}},
                      {}};
     folder.Template("Box", ObsBytes(box), TriBytes(box));
     box.obType = 3;
     box.subType = TObstacle::ManEatingPlant;
     folder.Template("BoxPlant", ObsBytes(box), TriBytes(box));
-    TemplateSpec pod{{}, {}, {{0, 0, 20}}, 3, TObstacle::ManEatingPlant};
+    TemplateFields pod{{}, {}, {{0, 0, 20}}, 3, TObstacle::ManEatingPlant};
     folder.Template("PodPlant", ObsBytes(pod), TriBytes(pod));
   }
 
