@@ -15,12 +15,6 @@ function(kagerou_module_recursive name dir)
 endfunction()
 
 function(kagerou_make_library name sources)
-  if(NOT sources)
-    # A folder with no code yet still links, so later areas can depend on it.
-    set(stub ${CMAKE_BINARY_DIR}/module_stubs/${name}.cpp)
-    file(WRITE ${stub} "// ${name} has no code yet.\n")
-    set(sources ${stub})
-  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
 endfunction()
@@ -38,8 +32,8 @@ function(kagerou_test_suite dir)
   endif()
   set(target test_${area})
   add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/headless_env.cpp)
-  # A suite links only the modules its area needs, so one area's work in
-  # progress does not stop another's tests from building.
+  # A suite links only the modules it tests, so it shows they stand on
+  # their own and builds without the rest of the game.
   set(libs game)
   if(area STREQUAL "platform" OR area STREQUAL "render" OR area STREQUAL "audio")
     set(libs platform)
