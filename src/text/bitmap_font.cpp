@@ -10,34 +10,34 @@ void TPrivateBitmapFont::WidenTables() {
   Shadow.resize(WideTable);
 }
 
-namespace {
-
-const TBitMapChar* Entry(const TGlyphTable& table, int c) {
+const TBitMapChar* GlyphEntry(const TGlyphTable& table, int c) {
   if (c < 0 || c >= static_cast<int>(table.size())) return nullptr;
   return table[c].get();
 }
 
+namespace {
+
 Ref<TImage> ImageOf(const TGlyphTable& table, int c) {
-  const TBitMapChar* e = Entry(table, c);
+  const TBitMapChar* e = GlyphEntry(table, c);
   return e ? e->Image : nullptr;
 }
 
 Ref<TRectangle> InfoOf(const TGlyphTable& table, int c) {
-  const TBitMapChar* e = Entry(table, c);
+  const TBitMapChar* e = GlyphEntry(table, c);
   if (!e) return nullptr;
   return MakeRectangle(static_cast<float>(e->DrawOffsetX), static_cast<float>(e->DrawOffsetY),
                        static_cast<float>(e->DrawWidth), static_cast<float>(e->DrawHeight));
 }
 
 Ref<TDrawingPoint> OffsetOf(const TGlyphTable& table, int c) {
-  const TBitMapChar* e = Entry(table, c);
+  const TBitMapChar* e = GlyphEntry(table, c);
   if (!e) return MakeDrawingPoint(0, 0);
   return MakeDrawingPoint(static_cast<float>(e->DrawOffsetX), static_cast<float>(e->DrawOffsetY));
 }
 
 }  // namespace
 
-const TBitMapChar* TBitmapFont::FaceEntry(int c) const { return Entry(PrivateData->Face, c); }
+const TBitMapChar* TBitmapFont::FaceEntry(int c) const { return GlyphEntry(PrivateData->Face, c); }
 
 Ref<TImage> TBitmapFont::GetFaceImage(uint8_t c) const { return ImageOf(PrivateData->Face, c); }
 Ref<TImage> TBitmapFont::GetBorderImage(uint8_t c) const { return ImageOf(PrivateData->Border, c); }

@@ -35,6 +35,8 @@ class TRenderStatus {
 };
 
 using TGlyphTable = std::vector<Ref<TBitMapChar>>;
+// The entry of a code in a table, null when there is none or the code is outside it.
+const TBitMapChar* GlyphEntry(const TGlyphTable& table, int c);
 using TFontProgress = std::function<int(float percent)>;
 
 class TPrivateBitmapFont {

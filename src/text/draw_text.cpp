@@ -30,11 +30,6 @@ const PassKind BorderPass{&TPrivateBitmapFont::Border, &iTextRendererFXBase::Dra
 const PassKind FacePass{&TPrivateBitmapFont::Face, &iTextRendererFXBase::DrawFaceChar,
                         eDrawCharStatus::Face, true, true};
 
-const TBitMapChar* EntryIn(const TGlyphTable& table, int c) {
-  if (c < 0 || c >= static_cast<int>(table.size())) return nullptr;
-  return table[c].get();
-}
-
 // Draws the glyph so that it starts on and spans whole screen pixels. While
 // the drawing space is switched to pixels, the origin and the viewport (kept
 // in drawing units, such as the letterbox's) are switched with it.
@@ -105,8 +100,8 @@ int DrawGlyph(const PassKind& kind, TBitmapFont& font, const TBitMapChar& glyph,
 
   c = action->Char;
   const TPrivateBitmapFont& data = *font.PrivateData;
-  const TBitMapChar* chosen = EntryIn(data.*kind.table, c);
-  if (action->Handled == 0 && EntryIn(data.Face, c) && chosen && chosen->Image) {
+  const TBitMapChar* chosen = GlyphEntry(data.*kind.table, c);
+  if (action->Handled == 0 && GlyphEntry(data.Face, c) && chosen && chosen->Image) {
     DrawImage(chosen->Image, action->X, action->Y, 0);
   }
   return c;
@@ -131,7 +126,7 @@ int DrawPass(const PassKind& kind, const std::string& text, float x, float y, TB
     int c = byte;
     if (c >= static_cast<int>(face.size())) continue;
     if (c == 10) {
-      const TBitMapChar* space = EntryIn(face, 32);
+      const TBitMapChar* space = GlyphEntry(face, 32);
       const float h = space ? static_cast<float>(space->DrawHeight) : 0.0f;
       pen.Y += h * sy + vkf * sy;
       pen.X = x;
@@ -140,13 +135,13 @@ int DrawPass(const PassKind& kind, const std::string& text, float x, float y, TB
     }
     // A layer without a picture for this code draws nothing here but still
     // advances, so the rest of the line stays on top of the other layers.
-    const TBitMapChar* glyph = EntryIn(layer, c);
+    const TBitMapChar* glyph = GlyphEntry(layer, c);
     if (glyph && glyph->Image) {
       c = DrawGlyph(kind, font, *glyph, c, pen, lineOrigin, sx, sy, rot, hooks, rounding);
     }
 
     // Every layer advances by the face's advance, so the three stay together.
-    if (const TBitMapChar* advance = EntryIn(face, c)) {
+    if (const TBitMapChar* advance = GlyphEntry(face, c)) {
       pen.X += advance->Charwidth * sx + hkf * sx;
     }
   }
