@@ -8,6 +8,7 @@
 #include "archive/pak_globals.h"
 #include "archive/pak_keys.h"
 #include "game/globals.h"
+#include "game/level_loop.h"
 #include "game/startup_resources.h"
 #include "game/world/level.h"
 #include "game/world/obstacle_motion.h"
@@ -31,10 +32,7 @@ void LoadBusiestLevel() {
     opened = true;
   }
   StartLevel(BusiestLevel);
-  LevelSpace->SetDamping(0.01f);
-  for (int i = 0; i < 100; ++i) UpdatePhysics();
-  LevelSpace->SetDamping(1.0f);
-  for (int i = 0; i < 100; ++i) UpdatePhysics();
+  SettleWorld();
 }
 
 void BM_PhysicsFrame(benchmark::State& state) {

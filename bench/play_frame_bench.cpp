@@ -16,6 +16,7 @@
 #include "game/effects/particle.h"
 #include "game/effects/spark.h"
 #include "game/globals.h"
+#include "game/level_loop.h"
 #include "game/ninjas/ninja_shape.h"
 #include "game/ninjas/ninja_update.h"
 #include "game/ninjas/power_bar.h"
@@ -85,10 +86,7 @@ bool StartBusiestLevel() {
   GamePaused = 0;
   FrameTimeScale = 1.0;
   SlowMotionTimer->TimeLeft = 0;
-  LevelSpace->SetDamping(0.01f);
-  for (int i = 0; i < 100; ++i) UpdatePhysics();
-  LevelSpace->SetDamping(1.0f);
-  for (int i = 0; i < 100; ++i) UpdatePhysics();
+  SettleWorld();
   LevelStarted = 1;
   LevelTimer->Reset();
   LastRelease = 0;

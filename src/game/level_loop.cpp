@@ -43,14 +43,6 @@ void StartLevelMusic() {
   PlaySound(LevelMusic, LevelMusicChannel);
 }
 
-// Stacked obstacles come to rest before the level is first shown.
-void SettleWorld() {
-  LevelSpace->SetDamping(0.01f);
-  for (int i = 0; i < kSettleUpdates; ++i) UpdatePhysics();
-  LevelSpace->SetDamping(1.0f);
-  for (int i = 0; i < kSettleUpdates; ++i) UpdatePhysics();
-}
-
 void BeginAttempt(TLevelRun& run) {
   run.Continue = 0;
   run.Leaving = 0;
@@ -140,6 +132,13 @@ void FinishAttempt(TLevelRun& run) {
 }
 
 }  // namespace
+
+void SettleWorld() {
+  LevelSpace->SetDamping(0.01f);
+  for (int i = 0; i < kSettleUpdates; ++i) UpdatePhysics();
+  LevelSpace->SetDamping(1.0f);
+  for (int i = 0; i < kSettleUpdates; ++i) UpdatePhysics();
+}
 
 int PlayLevels(int firstLevel) {
   ClearKeyQueue();
