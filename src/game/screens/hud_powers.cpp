@@ -2,6 +2,7 @@
 
 #include "display/letterbox.h"
 #include "game/effects/countdown.h"
+#include "game/effects/frame_pacing.h"
 #include "game/effects/spark.h"
 #include "game/globals.h"
 #include "game/screens/hud_steps.h"
@@ -22,8 +23,7 @@ int DiscLeft(int power) { return 20 + 175 * power; }
 int FlashFrame() {
   if (!DiscFlashTimer || DiscFlashTimer->Time <= 0) return 1;
   const double done = 1.0 - static_cast<double>(DiscFlashTimer->TimeLeft) / static_cast<double>(DiscFlashTimer->Time);
-  const int frame = 1 + static_cast<int>(8.0 * done);
-  return frame < 0 ? 0 : (frame > 9 ? 9 : frame);
+  return ClampInt(1 + static_cast<int>(8.0 * done), 0, 9);
 }
 
 void DrawFlash(int centreX) {
