@@ -16,7 +16,6 @@ namespace {
 
 float RequestedWidth = 0;
 float RequestedHeight = 0;
-bool Initialised = false;
 
 // Fills the viewport in force with the bar colour, keeping the clear colour.
 void ClearInBorderColor() {
@@ -30,9 +29,7 @@ void ClearInBorderColor() {
 }  // namespace
 
 void InitLetterbox() {
-  // The platform's modules need no start of their own here; only mark it done.
-  if (Initialised) return;
-  Initialised = true;
+  // The platform's modules need no start of their own here.
 }
 
 void SetupLetterbox(float width, float height, int flags) {
@@ -47,7 +44,7 @@ void SetupLetterbox(float width, float height, int flags) {
   LetterboxOffsetY = g.offsetY;
   SetVirtualResolution(g.virtualWidth, g.virtualHeight);
 
-  if (LetterboxFlags != 0 && (LetterboxFlags & LetterboxBars)) {
+  if (LetterboxFlags & LetterboxBars) {
     // Right after the mode opens the viewport is the whole back buffer.
     ClearInBorderColor();
   }
