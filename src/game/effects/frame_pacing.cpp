@@ -6,10 +6,6 @@
 #include "platform/graphics.h"
 #include "platform/strings.h"
 
-namespace {
-constexpr int64_t kFrameMilliseconds = 16;
-}
-
 void PaceFrame() {
   PresentFrame(-1);
   if (LastFrameStamp > ClockNow()) LastFrameStamp = ClockNow();

@@ -2,10 +2,6 @@
 
 #include "game/effects/game_clock.h"
 
-namespace {
-constexpr int64_t kFrameMilliseconds = 16;
-}
-
 void TFrameTime::Reset() {
   LastFrameTime = CurrentFrameTime;
   CurrentFrameTime = ClockNow();

@@ -6,3 +6,6 @@
 #include "platform/system.h"
 
 inline int64_t ClockNow() { return static_cast<int64_t>(MillisecondClock()); }
+
+// The length of a frame the game paces itself to, in ms.
+constexpr int64_t kFrameMilliseconds = 16;
