@@ -90,7 +90,6 @@ class FontFileReader {
       }
     }
     entry.Image = picture;
-    if (picture) SetImageHandle(picture, 0, 0);
     PlaceHandle(picture, entry.DrawOffsetX, entry.DrawOffsetY);
     stream_.ReadLine();
     stream_.ReadInt();
