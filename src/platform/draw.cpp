@@ -23,6 +23,14 @@ void DrawTexturedQuad(SDL_Texture* texture, const TPlacement& p) {
   SDL_RenderGeometry(RenderTarget().renderer, texture, vertices, 4, indices, 6);
 }
 
+// The clip rectangle in force; the whole back buffer when none is set.
+SDL_Rect ClipInForce() {
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(RenderTarget().renderer, &clip);
+  if (clip.w <= 0 || clip.h <= 0) SDL_GetRendererOutputSize(RenderTarget().renderer, &clip.w, &clip.h);
+  return clip;
+}
+
 // Where the picture lands against the clip rectangle: off it altogether, or so
 // much larger that a blit would build a surface of its whole enlarged size
 // (the software renderer does) when only the triangles inside need filling.
@@ -37,9 +45,7 @@ Coverage CoverageOf(const TPlacement& p) {
     top = std::min(top, c.y);
     bottom = std::max(bottom, c.y);
   }
-  SDL_Rect clip;
-  SDL_RenderGetClipRect(RenderTarget().renderer, &clip);
-  if (clip.w <= 0 || clip.h <= 0) SDL_GetRendererOutputSize(RenderTarget().renderer, &clip.w, &clip.h);
+  const SDL_Rect clip = ClipInForce();
   if (!(right > clip.x && left < clip.x + clip.w && bottom > clip.y && top < clip.y + clip.h)) return Coverage::Outside;
   const float huge = 2.0f * static_cast<float>(std::max(clip.w, clip.h));
   return (right - left > huge || bottom - top > huge) ? Coverage::Huge : Coverage::Ordinary;
@@ -61,9 +67,7 @@ std::vector<TPoint2> ClipPolygon(const std::vector<TPoint2>& in, Inside inside, 
 // An enlarged picture drawn as only the part of its quad inside the clip
 // rectangle, so the rasteriser never sees coordinates far off the screen.
 void DrawClippedQuad(SDL_Texture* texture, const TPlacement& p) {
-  SDL_Rect clip;
-  SDL_RenderGetClipRect(RenderTarget().renderer, &clip);
-  if (clip.w <= 0 || clip.h <= 0) SDL_GetRendererOutputSize(RenderTarget().renderer, &clip.w, &clip.h);
+  const SDL_Rect clip = ClipInForce();
   const auto corners = MapImageCorners(p);
   std::vector<TPoint2> poly(corners.begin(), corners.end());
   const float edges[4] = {static_cast<float>(clip.x - 1), static_cast<float>(clip.y - 1),
