@@ -1,5 +1,4 @@
 #include <numbers>
-#include <vector>
 
 #include "physics/layer_impl.h"
 
