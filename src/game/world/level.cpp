@@ -56,21 +56,8 @@ void FillJointList(const TLevelFile& level) {
   if (!JointList.IsEmpty()) CreateJoints();
 }
 
-}  // namespace
-
-void StartLevel(int level) {
-  std::string name = LevelFileName(level);
-  if (!OpenPakEntry("Levels\\" + name) && level > 0) {
-    ShowGameEnd();
-    LevelsExhausted = 1;
-    return;
-  }
-  CurrentLevel = level;
-  LoadLevel(name);
-}
-
-int LoadLevel(const std::string& fileName) {
-  Ref<TStream> stream = OpenPakEntry("Levels\\" + fileName);
+// A null stream is a missing level file.
+int LoadOpenedLevel(const Ref<TStream>& stream, const std::string& fileName) {
   if (!stream) {
     CurrentLevel -= 1;
     return 0;
@@ -110,6 +97,25 @@ int LoadLevel(const std::string& fileName) {
   LevelBackground = LoadScaledImage("pak::" + level.Background, 2);
   SetAutoCentreHandle(1);
   return 0;
+}
+
+}  // namespace
+
+void StartLevel(int level) {
+  std::string name = LevelFileName(level);
+  // Opened once: the check for the end of the levels reads the file it loads.
+  Ref<TStream> stream = OpenPakEntry("Levels\\" + name);
+  if (!stream && level > 0) {
+    ShowGameEnd();
+    LevelsExhausted = 1;
+    return;
+  }
+  CurrentLevel = level;
+  LoadOpenedLevel(stream, name);
+}
+
+int LoadLevel(const std::string& fileName) {
+  return LoadOpenedLevel(OpenPakEntry("Levels\\" + fileName), fileName);
 }
 
 void ClearNinjas() {
