@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "archive/pak_keys.h"
@@ -11,11 +9,6 @@
 
 namespace {
 
-std::string Slurp(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 TEST(PakWriter, WritesTheFormatByteForByte) {
   TempFolder content;
   TempFolder out;
@@ -23,7 +16,7 @@ TEST(PakWriter, WritesTheFormatByteForByte) {
   content.Write("A", "");
   WritePakFolder(content.Path(), out / "Data.pak", PakDataKey, PakPositionKey);
   std::string data = Scrambled("blip!", PakDataKey);
-  EXPECT_EQ(Slurp(out / "Data.pak"),
+  EXPECT_EQ(out.Read("Data.pak"),
             RawArchive(data, "A\r4\r0\rMusic\\Blip1.wav\r4\r5\r", PakDataKey, PakPositionKey, 2));
 }
 
@@ -31,9 +24,9 @@ TEST(PakWriter, SameTreeSameBytesAndItsOwnOutputLeftOut) {
   TempFolder content;
   for (const char* name : {"z/b", "z/a", "y", "Z/c"}) content.Write(name, name);
   WritePakFolder(content.Path(), content / "Data.pak", PakDataKey, PakPositionKey);
-  std::string first = Slurp(content / "Data.pak");
+  std::string first = content.Read("Data.pak");
   WritePakFolder(content.Path(), content / "Data.pak", PakDataKey, PakPositionKey);
-  EXPECT_EQ(Slurp(content / "Data.pak"), first);
+  EXPECT_EQ(content.Read("Data.pak"), first);
   std::vector<std::string> names;
   for (const TPakSource& s : CollectPakSources(content.Path(), content / "Data.pak")) names.push_back(s.Name);
   EXPECT_EQ(names, (std::vector<std::string>{"Z\\c", "y", "z\\a", "z\\b"}));

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/stream.h"
 #include "support/temp_folder.h"
 
@@ -12,13 +9,6 @@ Ref<TBankStream> StreamOver(const std::string& bytes) {
   auto bank = AllocateBank(static_cast<int64_t>(bytes.size()));
   std::copy(bytes.begin(), bytes.end(), bank->Buf());
   return TBankStream::Create(bank);
-}
-
-std::string Slurp(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 TEST(ReadLine, EndsAtLineFeedOrZeroAndDropsEveryCR) {
@@ -118,7 +108,7 @@ TEST(FileStream, WritingTruncatesAndReadingSeesTheBytes) {
     out->WriteInt(7);
     out->Close();
   }
-  EXPECT_EQ(Slurp(dir / "f.bin"), std::string("new\r\n\x07\x00\x00\x00", 9));
+  EXPECT_EQ(dir.Read("f.bin"), std::string("new\r\n\x07\x00\x00\x00", 9));
   auto in = OpenFileForReading(dir / "f.bin");
   ASSERT_TRUE(in);
   EXPECT_EQ(in->Size(), 9);
