@@ -3,7 +3,7 @@
 #include "platform/files.h"
 #include "platform/strings.h"
 
-Ref<TList<std::string>> ListFiles(const std::string& folder, const std::string& ending) {
+Ref<TList<std::string>> TDirectoryFactory::Read(const std::string& folder, const std::string& ending) {
   auto names = std::make_shared<TList<std::string>>();
   Ref<TDirectoryListing> listing = OpenDirectoryListing(AbsolutePath(folder));
   if (!listing) return names;
@@ -15,4 +15,8 @@ Ref<TList<std::string>> ListFiles(const std::string& folder, const std::string& 
   }
   CloseDirectoryListing(listing);
   return names;
+}
+
+Ref<TList<std::string>> ListFiles(const std::string& folder, const std::string& ending) {
+  return TDirectoryFactory::Read(folder, ending);
 }
