@@ -61,6 +61,8 @@ int CompareStrings(const std::string& a, const std::string& b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+std::string ConcatStrings(const std::string& a, const std::string& b) { return a + b; }
+
 std::string SubstringAt(const std::string& s, int position, int count) {
   long long start = static_cast<long long>(position) - 1;
   long long end = count < 0 ? static_cast<long long>(s.size()) : start + count;

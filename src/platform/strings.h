@@ -7,6 +7,7 @@
 // <0, 0 or >0 by the first differing (unsigned) character; a shorter text
 // that begins the longer one sorts first. Case-sensitive.
 int CompareStrings(const std::string& a, const std::string& b);
+std::string ConcatStrings(const std::string& a, const std::string& b);
 // count characters from the 1-based position; a negative count runs to the end.
 std::string SubstringAt(const std::string& s, int position, int count = -1);
 std::string FirstChars(const std::string& s, int n);
