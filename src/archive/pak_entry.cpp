@@ -35,12 +35,11 @@ Ref<TStream> ReadEntry(const TPakGlobal& archive, const TPakEntry& entry) {
   if (!file) return nullptr;
   if (static_cast<int64_t>(entry.PakLocate) + entry.PakSize > file->Size()) return nullptr;
   file->Seek(entry.PakLocate);
-  Ref<TBank> bank = AllocateBank(static_cast<int64_t>(entry.PakSize) + 4);
+  Ref<TBank> bank = AllocateBank(entry.PakSize);
   int got = bank->Read(*file, 0, entry.PakSize);
   file->Close();
   if (got != entry.PakSize) return nullptr;
   ScramblePakBytes(bank->Buf(), static_cast<size_t>(got), archive.PackKey);
-  bank->Resize(entry.PakSize);
   return TBankStream::Create(bank);
 }
 
