@@ -129,9 +129,7 @@ Ref<TObstacle> FindObstacle(int obid) {
   return nullptr;
 }
 
-void UpdatePhysics() { StepPhysics(); }
-
-void StepPhysics() {
+void UpdatePhysics() {
   SlowMotionTimer->CountDown();
   double dt = 0.025f / 30.0;
   if (SlowMotionTimer->TimeLeft > 0) dt *= 0.25;

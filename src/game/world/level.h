@@ -14,4 +14,3 @@ int LoadLevel(const std::string& fileName);
 void ClearNinjas();
 Ref<TObstacle> FindObstacle(int obid);
 void UpdatePhysics();
-void StepPhysics();
