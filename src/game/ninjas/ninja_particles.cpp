@@ -4,19 +4,6 @@
 #include "game/globals.h"
 #include "platform/random.h"
 
-namespace {
-
-struct TParticleLook {
-  float alpha;
-  int64_t moveDelay;
-  float alphaDelta;
-  float rotationDelta;
-  float scaleDelta;
-  float gravity;
-  int64_t duration;
-  int r, g, b;
-};
-
 Ref<TParticle> MakeParticle(float x, float y, const std::vector<Ref<TImage>>& frames, int last,
                             const TParticleLook& look) {
   Ref<TParticle> p = TParticle::Create(x, y);
@@ -33,6 +20,8 @@ Ref<TParticle> MakeParticle(float x, float y, const std::vector<Ref<TImage>>& fr
   p->SetRGB(look.r, look.g, look.b);
   return p;
 }
+
+namespace {
 
 const TParticleLook DropletLook{1.0f, 15, -0.01f, 5.0f, 0.01f, 0.0f, 1500, 255, 255, 255};
 

@@ -7,6 +7,7 @@
 #include "game/effects/spark.h"
 #include "game/globals.h"
 #include "game/ninjas/ninja.h"
+#include "game/ninjas/ninja_particles.h"
 #include "game/world/collision.h"
 #include "game/world/obstacle.h"
 #include "platform/maths.h"
@@ -22,23 +23,13 @@ void FireTrigger(const TObstacle& trigger) {
 
 void Splash(const TNinja& ninja) {
   CPVect p = ninja.Body->GetPosition();
-  Ref<TParticle> drop = TParticle::Create(p.x, p.y + 20);
-  drop->ParticleType = 0;
-  drop->SetAnim(0, 0, DropletImages);
-  drop->PingPong = 1;
-  drop->CurrentAlpha = 0.37f;
-  drop->MoveDelay = 15;
-  drop->AlphaDelta = -0.001f;
-  drop->RotationDelta = 10;
+  Ref<TParticle> drop = MakeParticle(p.x, p.y + 20, DropletImages, 0,
+                                     {0.37f, 15, -0.001f, 10, 0.001f, 0.07f, 1000, 255, 255, 255});
   // The random draws go y first, then x, then scale.
   double vy = -0.5 + RandomFloat(-2, -0.1);
   double vx = -1.5 + 3 * ninja.Direction + RandomFloat(-1, 0);
   drop->SetVelocity(static_cast<float>(vx), static_cast<float>(vy));
   drop->CurrentScale = static_cast<float>(0.2 + RandomFloat(0, 0.4));
-  drop->ScaleDelta = 0.001f;
-  drop->Gravity = 0.07f;
-  drop->Duration = 1000;
-  drop->SetRGB(255, 255, 255);
 }
 
 // Flies parallel to the line from the tower to the ninja, 100 units higher.
@@ -46,20 +37,11 @@ void Arrow(const TObstacle& tower, const TNinja& ninja) {
   CPVect p = ninja.Body->GetPosition();
   auto tx = static_cast<float>(tower.X);
   auto ty = static_cast<float>(tower.Y);
-  Ref<TParticle> arrow = TParticle::Create(tx, ty - 100);
+  Ref<TParticle> arrow = MakeParticle(tx, ty - 100, DropletImages, 0,
+                                      {1.0f, 5, -0.001f, 10, 0, 0, 500, 255, 255, 255});
   arrow->ParticleType = 1;
-  arrow->SetAnim(0, 0, DropletImages);
-  arrow->PingPong = 1;
-  arrow->CurrentAlpha = 1.0f;
-  arrow->MoveDelay = 5;
-  arrow->AlphaDelta = -0.001f;
-  arrow->RotationDelta = 10;
   arrow->SetVelocity((p.x - tx) / 5, (p.y - ty) / 5);
   arrow->CurrentScale = 0.4f;
-  arrow->ScaleDelta = 0;
-  arrow->Gravity = 0;
-  arrow->Duration = 500;
-  arrow->SetRGB(255, 255, 255);
 }
 
 void PlantTakes(TObstacle& plant, const Ref<TNinja>& ninja) {

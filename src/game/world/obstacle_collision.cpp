@@ -1,26 +1,16 @@
 // Two obstacles (or an obstacle and a border) touching.
 #include "game/effects/particle.h"
 #include "game/globals.h"
+#include "game/ninjas/ninja_particles.h"
 #include "game/world/collision.h"
 #include "game/world/obstacle.h"
 
 namespace {
 
 void BurstAt(const TObstacle& o) {
-  Ref<TParticle> burst = TParticle::Create(static_cast<float>(o.X), static_cast<float>(o.Y));
-  burst->ParticleType = 0;
-  burst->SetAnim(0, 9, VanishFrames);
-  burst->PingPong = 1;
-  burst->CurrentAlpha = 1.0f;
-  burst->MoveDelay = 30;
-  burst->AlphaDelta = -0.02f;
-  burst->RotationDelta = 0.5f;
-  burst->SetVelocity(0, -0.2f);
-  burst->CurrentScale = 1.0f;
-  burst->ScaleDelta = 0.07f;
-  burst->Gravity = 0.0001f;
-  burst->Duration = 1500;
-  burst->SetRGB(100, 255, 70);
+  MakeParticle(static_cast<float>(o.X), static_cast<float>(o.Y), VanishFrames, 9,
+               {1.0f, 30, -0.02f, 0.5f, 0.07f, 0.0001f, 1500, 100, 255, 70})
+      ->SetVelocity(0, -0.2f);
 }
 
 }  // namespace
