@@ -12,6 +12,7 @@
 #include "archive/pak_keys.h"
 #include "display/letterbox.h"
 #include "game/globals.h"
+#include "game/level_loop.h"
 #include "game/startup_resources.h"
 #include "game/startup_shared.h"
 #include "game/world/level.h"
@@ -23,13 +24,6 @@
 #include "platform/pixmap.h"
 
 namespace {
-
-void Settle() {
-  LevelSpace->SetDamping(0.01f);
-  for (int i = 0; i < 100; ++i) UpdatePhysics();
-  LevelSpace->SetDamping(1.0f);
-  for (int i = 0; i < 100; ++i) UpdatePhysics();
-}
 
 bool Save(const std::string& path) {
   Ref<TPixmap> frame = ReadFramePixels();
@@ -80,7 +74,7 @@ int main(int argc, char** argv) {
   // Stops at the first missing level, before the end screen would wait for Esc.
   for (int level = 1; OpenPakEntry("Levels\\LV" + ZeroPad(level, 3) + ".LEV"); ++level) {
     StartLevel(level);
-    Settle();
+    SettleWorld();
     DrawScene();
     DrawForeground();
     std::string name = out + "/level_" + ZeroPad(level, 3);
