@@ -129,7 +129,9 @@ Ref<TObstacle> FindObstacle(int obid) {
   return nullptr;
 }
 
-void UpdatePhysics() {
+void UpdatePhysics() { StepPhysics(); }
+
+void StepPhysics() {
   SlowMotionTimer->CountDown();
   double dt = 0.025f / 30.0;
   if (SlowMotionTimer->TimeLeft > 0) dt *= 0.25;

@@ -14,3 +14,4 @@ int LoadLevel(const std::string& fileName);
 void ClearNinjas();
 Ref<TObstacle> FindObstacle(int obid);
 void UpdatePhysics();
+void StepPhysics();
