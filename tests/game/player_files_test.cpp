@@ -2,6 +2,7 @@
 
 #include "game/globals.h"
 #include "game/players/last_player.h"
+#include "game/players/player_name.h"
 #include "game/players/replace_file.h"
 #include "game/players/score_entry.h"
 #include "game/players/score_table.h"
@@ -60,28 +61,35 @@ TEST_F(PlayerFilesTest, FileEndingAfterTheScoreKeepsShurikens) {
   EXPECT_EQ(entry->Shurikens, 7);
 }
 
-TEST_F(PlayerFilesTest, DamagedFilesAreTreatedAsMissing) {
+TEST_F(PlayerFilesTest, DamagedFilesKeepWhatWasReadAndStayOutOfTheTable) {
   struct Case {
     const char* what;
     std::string bytes;
+    std::string name;
+    int level;
+    int score;
   };
   const Case cases[] = {
-      {"empty", ""},
-      {"name line only", "Bob\r\n"},
-      {"no line end", "Bob"},
-      {"level only", "Bob\r\n" + Int32(3)},
-      {"half a score", "Bob\r\n" + Int32(3) + "\x01\x02"},
-      {"one to three bytes of shurikens", "Bob\r\n" + Int32(3) + Int32(10) + "\x01\x02\x03"},
+      {"empty", "", "Fresh", 1, 2},
+      {"name line only", "Bob\r\n", "Bob", 1, 2},
+      {"no line end", "Bob", "Fresh", 1, 2},
+      {"50 bytes without a line feed", std::string(50, 'x'), "Fresh", 1, 2},
+      {"level only", "Bob\r\n" + Int32(3), "Bob", 3, 2},
+      {"half a score", "Bob\r\n" + Int32(3) + "\x01\x02", "Bob", 3, 2},
+      {"one to three bytes of shurikens", "Bob\r\n" + Int32(3) + Int32(10) + "\x01\x02\x03", "Bob", 3, 10},
+      {"a name line longer than a name", std::string(kLongestPlayerName + 1, 'n') + "\r\n" + Int32(3) + Int32(10),
+       "Fresh", 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     folder.Write("Bad.NJA", c.bytes);
     auto entry = TScoreEntry::Create("Fresh", 1, 2);
     entry->LoadScore("Bad.NJA");
-    EXPECT_EQ(entry->PlayerName, "Fresh");
-    EXPECT_EQ(entry->Level, 1);
-    EXPECT_EQ(entry->Score, 2);
+    EXPECT_EQ(entry->PlayerName, c.name);
+    EXPECT_EQ(entry->Level, c.level);
+    EXPECT_EQ(entry->Score, c.score);
     EXPECT_EQ(entry->Shurikens, 0);
+    EXPECT_EQ(folder.Read("Bad.NJA"), c.bytes) << "reading never writes";
 
     CurrentPlayerName = "Good";
     folder.Write("Good.NJA", PlayerFile("Good", 1, 5, 0));
@@ -215,14 +223,16 @@ TEST_F(PlayerFilesTest, SaveInterruptedBeforeTheRenameKeepsTheOldFile) {
   EXPECT_EQ(folder.Read("Bob.NJA"), PlayerFile("Bob", 4, 2500, 0));
 }
 
-TEST_F(PlayerFilesTest, FailedWriteLeavesNoTraceAndTheOldFile) {
+TEST_F(PlayerFilesTest, FailedWriteIsReportedAndLeavesNoTraceAndTheOldFile) {
   folder.Write("Last.ini", "Old\r\n");
-  EXPECT_THROW(ReplaceFile(SaveFolder + "Last.ini",
-                           [](TStream& stream) {
-                             stream.WriteLine("Half");
-                             throw TStreamWriteException();
-                           }),
-               TStreamWriteException);
+  testing::internal::CaptureStderr();
+  const bool saved = ReplaceFile(SaveFolder + "Last.ini", [](TStream& stream) {
+    stream.WriteLine("Half");
+    throw TStreamWriteException();
+  });
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(said, "Problem: Error writing to stream (Last.ini)\n");
   EXPECT_EQ(folder.Read("Last.ini"), "Old\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Last.ini"});
 }
