@@ -267,7 +267,8 @@ TEST_F(PlayerFilesTest, AHugeNameLineIsADamagedFileAndIsNotReadToItsEnd) {
   folder.Write("Huge.NJA", huge);
   CurrentPlayerName = "Me";
   LoadScoreTable();
-  EXPECT_EQ(TableNames(), std::vector<std::string>{"Me"});
+  ASSERT_EQ(ScoreTable.Count(), 1) << "the huge file is left out";
+  EXPECT_EQ(ScoreTable.First()->PlayerName, "Me");
 
   auto bank = AllocateBank(static_cast<int64_t>(huge.size()));
   std::copy(huge.begin(), huge.end(), bank->Buf());
