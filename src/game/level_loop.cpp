@@ -118,7 +118,6 @@ void FinishAttempt(TLevelRun& run) {
     run.Level += 1;
     CurrentLevel = run.Level;
     RecordRunInPlayerFile(CurrentLevel);
-    RunScore = ShownScore;
     ShowNewAbility(run.Level);
   } else {
     // A retry, or back to the title: the run goes on from the file.
