@@ -77,4 +77,57 @@ TEST_P(LastPointsTest, TheLastNinjasPointsReachThePlayerFile) {
 INSTANTIATE_TEST_SUITE_P(Leaving, LastPointsTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "SpaceToTheNext" : "EscBack"); });
 
+// Held left on the spot where ninjas touch the hut: each of them is saved or
+// back in the stock, never both, so the level's count always adds up.
+TEST_F(CountsTest, HoldingLeftAtTheHomeDoorDoesNotSaveMoreNinjasThanTheLevelHas) {
+  constexpr int kNinjas = 4;
+  WriteLevel(901, HomeLevel(kNinjas, 1, 12));
+  struct Script {
+    int lastFrame = -1;
+    Ref<TNinja> first;
+    CPVect seen{}, seenBefore{};
+    bool held = false, left = false;
+  };
+  auto s = std::make_shared<Script>();
+  player = [=, this] {
+    const int frame = FrameIndex();
+    if (frame == s->lastFrame) return;  // once per frame, before its physics
+    s->lastFrame = frame;
+    StartClick(frame);
+    if (!s->first && !NinjaList.IsEmpty()) s->first = NinjaList.First();
+    if (s->first && !s->held && NinjaList.Contains(s->first)) {
+      s->seenBefore = s->seen;
+      s->seen = s->first->Body->GetPosition();
+    } else if (s->first && !s->held && NinjasSaved == 1) {
+      // The hover box's left edge put between where the first ninja was a
+      // frame before it touched the hut and where it touched it: each next
+      // ninja, walking the same way, enters the box as it arrives.
+      const float step = static_cast<float>(s->seen.x - s->seenBefore.x);
+      InjectMouseMove(static_cast<float>(s->seen.x) + 18 + step / 2, static_cast<float>(s->seen.y));
+      InjectMouseButton(1, true);
+      s->held = true;
+    }
+    if (!s->left && ResultShown == 1) {
+      s->left = true;
+      Press(KEY_ESCAPE);
+    }
+  };
+  ASSERT_TRUE(Play(901));
+  ASSERT_TRUE(s->held && s->left);
+
+  int playing = 0;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const FrameState& f = frames[i];
+    if (f.over == 1) break;
+    ++playing;
+    // Nobody dies on this level while it runs.
+    ASSERT_EQ(f.saved + f.ninjas + f.toRelease, kNinjas) << "frame " << i;
+    ASSERT_EQ(f.runScore, 150 * f.saved) << "frame " << i;
+  }
+  EXPECT_GT(playing, 100);
+  EXPECT_EQ(frames.back().saved, NinjasSaved);
+  EXPECT_LE(NinjasSaved, kNinjas);
+  EXPECT_GE(NinjasSaved, 1);
+}
+
 }  // namespace
