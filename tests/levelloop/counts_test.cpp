@@ -130,4 +130,84 @@ TEST_F(CountsTest, HoldingLeftAtTheHomeDoorDoesNotSaveMoreNinjasThanTheLevelHas)
   EXPECT_GE(NinjasSaved, 1);
 }
 
+struct DragCase {
+  const char* name;
+  bool completed;  // Space goes on to the next level, else repeats this one
+  int dashOfNextAttempt;
+};
+
+class DragThroughLoadTest : public CountsTest, public ::testing::WithParamInterface<DragCase> {};
+
+// An icon held from the result panel into the next attempt: that attempt's
+// Dash icons (stock, placed and dragged) are still the ones its file gives.
+TEST_P(DragThroughLoadTest, ADragHeldThroughTheLoadEndsThere) {
+  const DragCase c = GetParam();
+  TLevelFile first = c.completed ? BareLevel(0, 0, 3) : HomeLevel(5, 1, 30);
+  first.Stocks[DashPower] = 2;
+  WriteLevel(901, first);
+  WriteLevel(902, BareLevel(0, 0, 3));  // no Dash at all
+
+  struct Script {
+    int step = 0, heldFrame = -1, loadFrame = -1, lastFrame = -1;
+    bool draggedOnPanel = false;
+    std::vector<int> dashCounts;  // per frame of the second attempt
+  };
+  auto s = std::make_shared<Script>();
+  player = [=, this] {
+    const int frame = FrameIndex();
+    if (frame == s->lastFrame) return;  // once per frame, at its first read
+    s->lastFrame = frame;
+    if (s->step >= 3)
+      s->dashCounts.push_back(PowerCounts[DashPower] + PowerIconList.Count() + DraggingIcon);
+    switch (s->step) {
+      case 0:  // give up (or wait for the panel), then hold on the Dash slot
+        if (!c.completed && frame == kStartClickFrame) Press(KEY_ESCAPE);
+        if (ResultShown != 1) return;
+        InjectMouseMove(260, 960);
+        InjectMouseButton(1, true);
+        s->heldFrame = frame;
+        s->step = 1;
+        return;
+      case 1:
+        s->draggedOnPanel = DraggingIcon == 1;
+        Press(KEY_SPACE);
+        s->step = 2;
+        return;
+      case 2:  // the next attempt's first frame: carry the drag onto the field
+        if (ResultShown != 0) return;
+        s->loadFrame = frame;
+        s->dashCounts.push_back(PowerCounts[DashPower] + PowerIconList.Count() + DraggingIcon);
+        InjectMouseMove(840, 500);
+        s->step = 3;
+        return;
+      case 3:
+        InjectMouseButton(1, false);
+        if (frame == s->loadFrame + 10) {
+          Press(KEY_ESCAPE);
+          s->step = 4;
+        }
+        return;
+      case 4:  // the panel of the second attempt (given up, or over at once)
+        if (ResultShown == 1 && frame > s->loadFrame + 12) {
+          Press(KEY_ESCAPE);
+          s->step = 5;
+        }
+        return;
+      default:
+        return;
+    }
+  };
+  ASSERT_TRUE(Play(901));
+  ASSERT_EQ(s->step, 5);
+  EXPECT_TRUE(s->draggedOnPanel) << "the panel lets the bar be used";
+  ASSERT_GT(s->dashCounts.size(), 10u);
+  for (size_t i = 0; i < s->dashCounts.size(); ++i)
+    EXPECT_EQ(s->dashCounts[i], c.dashOfNextAttempt) << "frame " << i << " of the next attempt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Attempts, DragThroughLoadTest,
+                         ::testing::Values(DragCase{"IntoARetry", false, 2},
+                                           DragCase{"IntoALevelWithoutThatPower", true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
