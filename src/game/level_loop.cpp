@@ -83,7 +83,9 @@ void DrawLevelTitle(const TLevelRun& run) {
 }
 
 void TakeStartClick(TLevelRun& run) {
-  if (LevelStarted != 0 || !(IsMouseButtonDown(1) || IsMouseButtonDown(2))) return;
+  // A level over before the click (given up, or nobody to release) stays
+  // over: the click would give its timer back.
+  if (LevelStarted != 0 || LevelOver != 0 || !(IsMouseButtonDown(1) || IsMouseButtonDown(2))) return;
   LevelStarted = 1;
   run.TitleSlide->Reset();
   LevelTimer->Reset();

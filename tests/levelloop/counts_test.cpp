@@ -210,4 +210,50 @@ INSTANTIATE_TEST_SUITE_P(Attempts, DragThroughLoadTest,
                                            DragCase{"IntoALevelWithoutThatPower", true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct OverBeforeClickCase {
+  const char* name;
+  bool giveUp;  // Esc before the click; else a level with nobody to release
+};
+
+class OverBeforeTheClickTest : public CountsTest, public ::testing::WithParamInterface<OverBeforeClickCase> {};
+
+// A click after a level is over (given up, or over from the start) neither
+// starts it nor gives its timer back.
+TEST_P(OverBeforeTheClickTest, ALaterClickDoesNotStartIt) {
+  const OverBeforeClickCase c = GetParam();
+  WriteLevel(901, c.giveUp ? HomeLevel(5, 1, 30) : BareLevel(0, 0, 30));
+  InjectMouseMove(840, 200);
+  auto panel = std::make_shared<int>(-1);
+  auto done = std::make_shared<bool>(false);
+  player = [=, this] {
+    const int frame = FrameIndex();
+    if (c.giveUp && frame == kStartClickFrame && *panel < 0 && LevelOver == 0) Press(KEY_ESCAPE);
+    if (ResultShown == 1 && *panel < 0) *panel = frame;
+    if (*panel < 0) return;
+    if (frame == *panel + 5) InjectMouseButton(1, true);
+    if (frame == *panel + 8) InjectMouseButton(1, false);
+    if (frame == *panel + 40 && !*done) {
+      *done = true;
+      Press(KEY_ESCAPE);
+    }
+  };
+  ASSERT_TRUE(Play(901));
+  ASSERT_TRUE(*done);
+  const int over = FirstFrame(0, [](const FrameState& f) { return f.over == 1; });
+  ASSERT_GE(over, 0);
+  for (size_t i = over; i < frames.size(); ++i) {
+    EXPECT_EQ(frames[i].over, 1) << "frame " << i;
+    EXPECT_EQ(frames[i].started, 0) << "frame " << i;
+    EXPECT_EQ(frames[i].ninjas, 0) << "frame " << i;
+    if (i > static_cast<size_t>(over)) {
+      EXPECT_LE(frames[i].timeLeft, frames[i - 1].timeLeft) << "frame " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OverBeforeTheClickTest,
+                         ::testing::Values(OverBeforeClickCase{"GivenUp", true},
+                                           OverBeforeClickCase{"NobodyToRelease", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
