@@ -232,7 +232,8 @@ TEST_P(OverBeforeTheClickTest, ALaterClickDoesNotStartIt) {
     if (*panel < 0) return;
     if (frame == *panel + 5) InjectMouseButton(1, true);
     if (frame == *panel + 8) InjectMouseButton(1, false);
-    if (frame == *panel + 40 && !*done) {
+    // Esc again now and then, should the level have come back to life.
+    if (frame >= *panel + 40 && (frame - *panel) % 30 == 10) {
       *done = true;
       Press(KEY_ESCAPE);
     }
