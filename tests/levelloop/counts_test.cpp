@@ -75,7 +75,9 @@ TEST_P(LastPointsTest, TheLastNinjasPointsReachThePlayerFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, LastPointsTest, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "SpaceToTheNext" : "EscBack"); });
+                         [](const auto& info) {
+                           return std::string(info.param ? "SpaceToTheNext" : "EscBack");
+                         });
 
 // Held left on the spot where ninjas touch the hut: each of them is saved or
 // back in the stock, never both, so the level's count always adds up.
@@ -215,7 +217,8 @@ struct OverBeforeClickCase {
   bool giveUp;  // Esc before the click; else a level with nobody to release
 };
 
-class OverBeforeTheClickTest : public CountsTest, public ::testing::WithParamInterface<OverBeforeClickCase> {};
+class OverBeforeTheClickTest : public CountsTest,
+                               public ::testing::WithParamInterface<OverBeforeClickCase> {};
 
 // A click after a level is over (given up, or over from the start) neither
 // starts it nor gives its timer back.
