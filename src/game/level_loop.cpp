@@ -83,7 +83,9 @@ void DrawLevelTitle(const TLevelRun& run) {
 }
 
 void TakeStartClick(TLevelRun& run) {
-  if (LevelStarted != 0 || !(IsMouseButtonDown(1) || IsMouseButtonDown(2))) return;
+  // A level over before the click (given up, or nobody to release) stays
+  // over: the click would give its timer back.
+  if (LevelStarted != 0 || LevelOver != 0 || !(IsMouseButtonDown(1) || IsMouseButtonDown(2))) return;
   LevelStarted = 1;
   run.TitleSlide->Reset();
   LevelTimer->Reset();
@@ -118,7 +120,6 @@ void FinishAttempt(TLevelRun& run) {
     run.Level += 1;
     CurrentLevel = run.Level;
     RecordRunInPlayerFile(CurrentLevel);
-    RunScore = ShownScore;
     ShowNewAbility(run.Level);
   } else {
     // A retry, or back to the title: the run goes on from the file.

@@ -15,7 +15,7 @@ void RecordRunInPlayerFile(int levelReached) {
   Ref<TScoreEntry> entry = ReadPlayerFile();
   entry->PlayerName = CurrentPlayerName;
   entry->Shurikens = ShurikensHeld;
-  if (ShownScore > entry->Score) entry->Score = ShownScore;
+  if (RunScore > entry->Score) entry->Score = RunScore;
   if (levelReached > entry->Level) entry->Level = levelReached;
   entry->SaveScore();
 }

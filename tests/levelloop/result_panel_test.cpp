@@ -84,7 +84,7 @@ struct SaveCase {
 
 class FirstSaveTest : public ResultPanelTest, public ::testing::WithParamInterface<SaveCase> {};
 
-TEST_P(FirstSaveTest, TheFirstCompletedFrameWritesTheRunAndDropsUncountedPoints) {
+TEST_P(FirstSaveTest, TheFirstCompletedFrameWritesTheRunWithPointsNotYetShown) {
   const SaveCase c = GetParam();
   if (c.fileExists) WritePlayerFile(c.fileLevel, c.fileScore, 1);
   ShownScore = 500;
@@ -94,7 +94,8 @@ TEST_P(FirstSaveTest, TheFirstCompletedFrameWritesTheRunAndDropsUncountedPoints)
 
   PanelFrame();
   EXPECT_EQ(ResultShown, 1);
-  EXPECT_EQ(RunScore, 500);
+  EXPECT_EQ(RunScore, 650);
+  EXPECT_EQ(ShownScore, 500) << "the play frame's counter shows the rest";
   const TScoreEntry file = PlayerFile();
   EXPECT_EQ(file.PlayerName, "Kenji");
   EXPECT_EQ(file.Level, c.wantLevel);
@@ -108,12 +109,12 @@ TEST_P(FirstSaveTest, TheFirstCompletedFrameWritesTheRunAndDropsUncountedPoints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FirstSaveTest,
-                         ::testing::Values(SaveCase{false, 0, 0, 4, 500},      // a new file
-                                           SaveCase{true, 3, 100, 4, 500},     // both beaten
+                         ::testing::Values(SaveCase{false, 0, 0, 4, 650},      // a new file
+                                           SaveCase{true, 3, 100, 4, 650},     // both beaten
                                            SaveCase{true, 9, 9999, 9, 9999}),  // neither
                          [](const auto& info) {
                            return std::string(!info.param.fileExists ? "NewFile"
-                                              : info.param.wantScore == 500 ? "BothBeaten"
+                                              : info.param.wantScore == 650 ? "BothBeaten"
                                                                             : "NeitherBeaten");
                          });
 

@@ -254,17 +254,40 @@ TEST_F(NinjaUpdate, HomeScoresAndLeavesWithSparks) {
   EXPECT_EQ(ParticlesOf(VanishFrames), 0);  // no death puff
 }
 
-TEST_F(NinjaUpdate, RecalledOnTheWayHomeCountsBoth) {
-  Ref<TNinja> ninja = Walker(400, 300);
-  ninja->Home = 1;
-  NinjasToRelease = 0;
-  Cursor(400, 300);
-  Hold(1, true);
-  UpdateNinjas();
-  EXPECT_EQ(NinjasToRelease, 1);
-  EXPECT_EQ(RunScore, 150);
-  EXPECT_EQ(NinjasSaved, 1);
-  EXPECT_EQ(NinjaList.Count(), 0);
+// Held left on a ninja that leaves this frame anyway: it is counted once, as
+// what it became, and does not go back to the stock as well.
+TEST_F(NinjaUpdate, ANinjaOnItsWayOutIsNotAlsoRecalled) {
+  struct Case {
+    const char* what;
+    int home, drown, dead, levelOver;
+    int saved, score;
+  };
+  const Case cases[] = {
+      {"reaching home", 1, 0, 0, 0, 1, 150},
+      {"drowning", 0, 1, 0, 0, 0, 0},
+      {"dying", 0, 0, 1, 0, 0, 0},
+      {"at the level's end", 0, 0, 0, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    NinjasToRelease = 0;
+    NinjasSaved = 0;
+    RunScore = 0;
+    LevelOver = c.levelOver;
+    ParticleList.Clear();
+    Ref<TNinja> ninja = Walker(400, 300);
+    ninja->Home = c.home;
+    ninja->Drown = c.drown;
+    ninja->Dead = c.dead;
+    Cursor(400, 300);
+    Hold(1, true);
+    UpdateNinjas();
+    EXPECT_EQ(NinjasToRelease, 0) << c.what;
+    EXPECT_EQ(ParticlesOf(GlowImages), 0) << c.what << ": no recall glow";
+    EXPECT_EQ(NinjasSaved, c.saved) << c.what;
+    EXPECT_EQ(RunScore, c.score) << c.what;
+    EXPECT_EQ(NinjaList.Count(), 0) << c.what;
+  }
+  LevelOver = 0;
 }
 
 TEST_F(NinjaUpdate, DrowningSplashesThirtyEightDroplets) {

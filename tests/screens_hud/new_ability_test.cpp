@@ -55,10 +55,14 @@ TEST_F(NewAbilityTest, RunsUntilSpaceOrEscAndDropsEarlierPresses) {
   }
 }
 
-TEST_F(NewAbilityTest, SpaceWinsAndAnEscWithItStaysForTheNextReader) {
-  PressKeysAt(now + 100, {KEY_SPACE, KEY_ESCAPE});
+// An Esc left over would give the next level up before it is seen.
+TEST_F(NewAbilityTest, SpaceAndEscTogetherAreBothTakenByTheScreen) {
+  const int start = now;
+  PressKeysAt(start + 100, {KEY_SPACE, KEY_ESCAPE});
   ShowNewAbility(3);
-  EXPECT_EQ(WasKeyPressed(KEY_ESCAPE), 1);
+  EXPECT_LT(now - start, 200) << "closed by the pair";
+  EXPECT_EQ(WasKeyPressed(KEY_ESCAPE), 0);
+  EXPECT_EQ(WasKeyPressed(KEY_SPACE), 0);
 }
 
 TEST_F(NewAbilityTest, StopsTheLevelMusicAndTheJingle) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "display/letterbox.h"
 #include "game/globals.h"
@@ -157,4 +158,45 @@ TEST_F(TitleScreenTest, TheCurrentPlayerFurtherDownIsHighlightedInTheLastSlot) {
   Frame();
   DrawNameEntry(typed);
   SaveArtefact(ReadFramePixels(), "title_name_entry");
+}
+
+// A click that changes the player counts for the rows after it in the same
+// frame: scrolled so that Player12 stands in the seventh slot, a click on
+// Player7 in the second slot leaves Player12 unmarked, and the last slot shows
+// the new current player, who has no row of his own in that walk.
+TEST_F(TitleScreenTest, RowsAfterAClickedRowAreTestedAgainstTheNewPlayer) {
+  Players(15);
+  ScoreScroll = 5;
+  intro->TimeLeft = 0;
+  // Blue over red at the right end of each slot, against a frame without any
+  // highlight (the current player in no row).
+  auto blueness = [](const Ref<TPixmap>& frame, int slot) {
+    const uint32_t c = frame->ReadPixel(1492, 350 + 50 * slot);
+    return static_cast<int>(c & 0xFF) - static_cast<int>(c >> 16 & 0xFF);
+  };
+  CurrentPlayerName = "Nobody";
+  Frame();
+  const Ref<TPixmap> plain = ReadFramePixels();
+  ASSERT_TRUE(plain);
+  auto blueSlots = [&](const Ref<TPixmap>& frame) {
+    std::vector<int> slots;
+    for (int slot = 0; slot < 10; ++slot)
+      if (blueness(frame, slot) - blueness(plain, slot) > 15) slots.push_back(slot + 1);
+    return slots;
+  };
+
+  CurrentPlayerName = "Player12";  // the seventh slot
+  LoadScoreTable();
+  InjectMouseMove(600, 390);  // the second slot: Player7
+  InjectMouseButton(1, true);
+  Frame();
+  ASSERT_EQ(CurrentPlayerName, "Player7");
+  const Ref<TPixmap> click = ReadFramePixels();
+  SaveArtefact(click, "title_click_frame");
+  EXPECT_EQ(blueSlots(click), std::vector<int>{10});
+
+  InjectMouseButton(1, false);
+  InjectMouseMove(1000, 20);
+  Frame();
+  EXPECT_EQ(blueSlots(ReadFramePixels()), std::vector<int>{2}) << "the frame after";
 }

@@ -67,7 +67,7 @@ TEST_F(TitleTableTest, RowsKeepTheCurrentPlayerInView) {
     MakeTable(c.players);
     ScoreScroll = c.scroll;
     CurrentPlayerName = c.currentRank ? "PLAYER" + std::to_string(c.currentRank) : "Nobody";
-    const std::vector<TTitleRow> rows = LayOutTitleTable();
+    const std::vector<TTitleRow> rows = WalkTitleTable();
     EXPECT_EQ(ShownNumbers(rows), c.shown) << c.what;
 
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -84,7 +84,7 @@ TEST_F(TitleTableTest, RowsKeepTheCurrentPlayerInView) {
 TEST_F(TitleTableTest, TheTenthSlotStillBelongsToItsOwnPlayer) {
   MakeTable(15);
   CurrentPlayerName = PlayerName(12);
-  const std::vector<TTitleRow> rows = LayOutTitleTable();
+  const std::vector<TTitleRow> rows = WalkTitleTable();
   ASSERT_EQ(rows.size(), 10u);
   EXPECT_EQ(rows[9].Slot->PlayerName, PlayerName(10)) << "hover and click go to the hidden row";
   EXPECT_EQ(rows[9].Shown->PlayerName, PlayerName(12));

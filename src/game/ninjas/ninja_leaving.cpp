@@ -47,6 +47,10 @@ void Die(const Ref<TNinja>& ninja, CPVect at) {
 
 }  // namespace
 
+bool IsLeaving(const TNinja& ninja) {
+  return ninja.Home == 1 || ninja.Drown == 1 || ninja.Dead == 1 || LevelOver != 0;
+}
+
 void RetireNinja(const Ref<TNinja>& ninja) {
   // A freed body still reports where it was, so later ends still see the spot.
   if (ninja->Home == 1) ReachHome(ninja, ninja->Body->GetPosition());

@@ -61,7 +61,9 @@ void AnswerMouse(TNinja& ninja) {
 
   const bool left = IsMouseButtonDown(1) != 0;
   const bool right = IsMouseButtonDown(2) != 0;
-  if (left && !right) Recall(ninja, at);
+  // One already on its way out is not also sent back to the stock, or it
+  // would count twice (saved and to release again).
+  if (left && !right && !IsLeaving(ninja)) Recall(ninja, at);
   if (right && !left) ninja.Dead = 1;
 }
 

@@ -111,8 +111,12 @@ void ShowNewAbility(int level) {
   RunBurstAhead();
   ClearLetterboxScreen();
 
-  // Space first: an Esc pressed with it stays for the next reader.
-  while (!WasKeyPressed(KEY_SPACE) && !WasKeyPressed(KEY_ESCAPE)) {
+  while (true) {
+    // Both keys are read every pass: an Esc pressed with the closing Space
+    // would give the next level up before it is seen.
+    const bool space = WasKeyPressed(KEY_SPACE) > 0;
+    const bool escape = WasKeyPressed(KEY_ESCAPE) > 0;
+    if (space || escape) break;
     DrawFrame(*ability, *opening);
     opening->CountDown();
     EndProgramIfQuitRequested();

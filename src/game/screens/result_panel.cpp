@@ -46,9 +46,8 @@ void FirstCompletedFrame() {
   PlaySound(LevelCompleteSound, JingleChannel);
   ResultShown = 1;
   TimeBonusTimer->Reset();
+  // Points the counter has not shown yet are kept: it counts them on here.
   RecordRunInPlayerFile(CurrentLevel + 1);
-  // Points the counter had not shown yet are dropped.
-  RunScore = ShownScore;
 }
 
 void FirstFailedFrame() {
@@ -63,7 +62,7 @@ void CountTimeBonus() {
   if (TimeBonusTimer->TimeLeft != 0 || LevelTimer->TimeLeft <= kBonusStepMilliseconds) return;
   TimeBonusTimer->Reset();
   ShownScore += kBonusStepPoints;
-  RunScore = ShownScore;
+  RunScore += kBonusStepPoints;
   LevelTimer->TimeLeft = std::max<int64_t>(LevelTimer->TimeLeft - kBonusStepMilliseconds, 0);
   const float t = static_cast<float>(LevelTimer->TimeLeft);
   if (BlipChannel) {

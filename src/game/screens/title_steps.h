@@ -1,5 +1,6 @@
 #pragma once
 // The pieces of the title screen, shared only between the title's files.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,12 @@ struct TTitleRow {
 };
 // Up to ten rows of ScoreTable from ScoreScroll on, the current player's row
 // pinned in view, so that he is always among them when he is in the table.
-std::vector<TTitleRow> LayOutTitleTable();
+// Each row is worked out against CurrentPlayerName as the walk reaches it, so
+// a click that changes the player counts for the rows after it in the same
+// frame: beforeTexts runs for a row before the last slot may be given to the
+// current player, texts after. Returns the rows walked.
+using TTitleRowStep = std::function<void(const TTitleRow&)>;
+std::vector<TTitleRow> WalkTitleTable(const TTitleRowStep& beforeTexts = {}, const TTitleRowStep& texts = {});
 
 // Draws those rows with their highlights; a held click on another player's
 // row makes him the current player.

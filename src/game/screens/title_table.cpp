@@ -85,7 +85,7 @@ TTitleCursor TitleCursor() {
   return {static_cast<int>(LetterboxCursorX()), static_cast<int>(LetterboxCursorY())};
 }
 
-std::vector<TTitleRow> LayOutTitleTable() {
+std::vector<TTitleRow> WalkTitleTable(const TTitleRowStep& beforeTexts, const TTitleRowStep& texts) {
   std::vector<TTitleRow> rows;
   int y = kFirstRowY;
   int n = 0;
@@ -98,10 +98,12 @@ std::vector<TTitleRow> LayOutTitleTable() {
     if (y > kLastRowY) break;
     TTitleRow row{e, y, e, n, isCurrent};
     currentShown = currentShown || isCurrent;
+    if (beforeTexts) beforeTexts(row);
     if (n == ScoreScroll + kVisibleRows && !currentShown) {
       ShowCurrentPlayerInstead(row);
       currentShown = true;
     }
+    if (texts) texts(row);
     rows.push_back(row);
   }
   return rows;
@@ -109,21 +111,24 @@ std::vector<TTitleRow> LayOutTitleTable() {
 
 void DrawTitleTable(int o, int nameEntry, const TTitleCursor& cursor) {
   SetColor(255, 255, 255);
-  for (const TTitleRow& row : LayOutTitleTable()) {
+  const auto highlightAndClick = [&](const TTitleRow& row) {
     SetAlpha(1);
     SetColor(255, 255, 255);
     SetScale(1, 1);
-    if (row.Current && row.Shown == row.Slot) DrawCurrentRowHighlight(o, row.Y);
+    if (row.Current) DrawCurrentRowHighlight(o, row.Y);
     if (nameEntry == 0 && PointInRect(cursor.x, cursor.y, o + 151, row.Y + 8, 1377, 50)) {
       DrawHoverHighlight(o, row.Y);
       if (IsMouseButtonDown(1) && row.Slot->PlayerName != CurrentPlayerName) PickPlayer(row.Slot);
     }
+  };
+  const auto drawTexts = [&](const TTitleRow& row) {
     if (row.Current && row.Shown != row.Slot) {
       SetScale(1, 1);
       DrawCurrentRowHighlight(o, row.Y);
     }
     if (row.Shown) DrawRowTexts(o, row.Y, row.Number, *row.Shown);
-  }
+  };
+  WalkTitleTable(highlightAndClick, drawTexts);
   SetColor(255, 255, 255);
 }
 

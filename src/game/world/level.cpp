@@ -24,6 +24,10 @@ void ClearWorld() {
   ObstacleList.Clear();
   ClearNinjas();
   PowerIconList.Clear();
+  // A drag held through the load belongs to the old level's stock: dropped
+  // here, it would add an icon to this level's.
+  DraggingIcon = 0;
+  DraggedIcon = nullptr;
   CollectGarbage();
   NinjasSaved = 0;
   LevelOver = 0;
