@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder);
   const std::filesystem::path saves = std::filesystem::temp_directory_path() / "kagerou-loudness";
   std::filesystem::create_directories(saves);
   SaveFolder = saves.string() + "/";
