@@ -180,7 +180,44 @@ TEST(GeneratedSounds, EverySoundDecodesAndIsHeard) {
     Ref<TSound> s = Sound(path);
     ASSERT_TRUE(s);
     EXPECT_GT(Seconds(*s), 0.02);
-    EXPECT_GT(Peak(*s), 8000);
+    EXPECT_GT(Peak(*s), 2500);
+  }
+}
+
+// At a level's end these can all sound at once at full channel volume, each
+// group with the loudest of its sounds: the music, the jingle (won)
+// or the gong (lost), a shout, the counter's blip, and the time bonus's blip
+// (won) or a last sound of play (lost). Their peaks together stay below full
+// scale, so the mixer has nothing to clamp.
+TEST(GeneratedSounds, EverythingALevelsEndPlaysAtOnceStaysBelowFullScale) {
+  using Group = std::vector<const char*>;
+  const Group music{"Music\\Level1.ogg", "Music\\Level2.ogg", "Music\\Level3.ogg"};
+  const Group shout{"Music\\Heyai.wav", "Music\\oowah.wav", "Music\\Cheaa.wav", "Music\\SenSei2.wav",
+                     "Music\\Waaa.wav"};
+  const Group counter{"Music\\UpRun.wav"};
+  const Group playSound{"Music\\Hut.wav", "Music\\Splosh.wav", "Music\\Crunching.wav", "Music\\gone.ogg",
+                         "Music\\Arrow.wav", "Music\\Bling.wav", "Music\\Whip.wav", "Music\\SloMoOn.wav",
+                         "music\\Boing.wav"};
+  const struct {
+    const char* ending;
+    std::vector<Group> groups;
+  } endings[] = {
+      {"won", {music, {"Music\\LevelComplete.ogg"}, shout, counter, {"Music\\Blip1.wav"}}},
+      {"lost", {music, {"Music\\Gong.wav"}, shout, counter, playSound}},
+  };
+  for (const auto& e : endings) {
+    int sum = 0;
+    for (const Group& g : e.groups) {
+      int loudest = 0;
+      for (const char* path : g) {
+        Ref<TSound> s = Sound(path);
+        ASSERT_TRUE(s) << path;
+        loudest = std::max(loudest, Peak(*s));
+      }
+      sum += loudest;
+    }
+    RecordProperty(std::string(e.ending) + "_peak_sum", sum);
+    EXPECT_LT(sum, 32767) << "the peaks of a " << e.ending << " level's end";
   }
 }
 

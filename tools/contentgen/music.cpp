@@ -7,6 +7,7 @@
 
 #include "canvas.h"
 #include "jobs.h"
+#include "loudness.h"
 #include "synth.h"
 
 namespace {
@@ -129,7 +130,8 @@ class Stereo {
     s.samples.resize(l.size() * 2);
     float peak = 0;
     for (size_t i = 0; i < l.size(); ++i) peak = std::max({peak, std::abs(l[i]), std::abs(r[i])});
-    float k = peak > 0 ? 0.85f / peak : 1.0f;
+    // Lossy coding overshoots the peaks a little.
+    const auto k = static_cast<float>(peak > 0 ? kMusicPeak * 0.92 / peak : 1.0);
     for (size_t i = 0; i < l.size(); ++i) {
       s.samples[2 * i] = l[i] * k;
       s.samples[2 * i + 1] = r[i] * k;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "jobs.h"
+#include "loudness.h"
 #include "synth.h"
 
 namespace {
@@ -36,7 +37,7 @@ Track FilteredNoise(double seconds, uint32_t seed, const std::function<void(Biqu
   return out;
 }
 
-void Save(const ContentFolder& out, const std::string& name, Track track, double peak = 0.9) {
+void Save(const ContentFolder& out, const std::string& name, Track track, double peak) {
   bool ogg = name.size() > 4 && name.substr(name.size() - 4) == ".ogg";
   // Lossy coding overshoots the peaks a little.
   Normalise(track, ogg ? peak * 0.92 : peak);
@@ -219,31 +220,32 @@ Track Shout(std::vector<VoicePoint> path, double seconds, uint32_t seed) {
 }  // namespace
 
 void MakeSounds(const ContentFolder& out) {
-  Save(out, "Blip1.wav", Blip());
-  Save(out, "Boing.wav", Boing());
-  Save(out, "Hut.wav", Hut());
-  Save(out, "Bling.wav", Bling());
-  Save(out, "Splosh.wav", Splosh());
-  Save(out, "SloMoOn.wav", SloMoOn());
-  Save(out, "Gong.wav", Gong());
-  Save(out, "UpRun.wav", UpRun(), 0.6);
-  Save(out, "gone.ogg", Gone());
-  Save(out, "Crunching.wav", Crunching());
-  Save(out, "NewPower.ogg", NewPower());
-  Save(out, "LevelComplete.ogg", LevelComplete());
-  Save(out, "Whip.wav", Whip());
-  Save(out, "Arrow.wav", Arrow());
+  Save(out, "Blip1.wav", Blip(), kBlipPeak);
+  Save(out, "Boing.wav", Boing(), kEffectPeak);
+  Save(out, "Hut.wav", Hut(), kEffectPeak);
+  Save(out, "Bling.wav", Bling(), kEffectPeak);
+  Save(out, "Splosh.wav", Splosh(), kEffectPeak);
+  Save(out, "SloMoOn.wav", SloMoOn(), kEffectPeak);
+  Save(out, "Gong.wav", Gong(), kJinglePeak);
+  Save(out, "UpRun.wav", UpRun(), kBlipPeak);
+  Save(out, "gone.ogg", Gone(), kEffectPeak);
+  Save(out, "Crunching.wav", Crunching(), kEffectPeak);
+  Save(out, "NewPower.ogg", NewPower(), kJinglePeak);
+  Save(out, "LevelComplete.ogg", LevelComplete(), kJinglePeak);
+  Save(out, "Whip.wav", Whip(), kEffectPeak);
+  Save(out, "Arrow.wav", Arrow(), kEffectPeak);
+  // A loop under the end screen's music; the screen plays it at 0.3.
   Track fireworks = Fireworks();
-  Normalise(fireworks, 0.8);
+  Normalise(fireworks, kMusicPeak);
   WriteWav(out.Prepare("Music/Fireworks.wav"), MonoSound(fireworks));
   Save(out, "Heyai.wav", Shout({{0, 'h', 230, 0.5}, {0.05, 'e', 240, 1.0}, {0.2, 'a', 290, 1.0}, {0.32, 'i', 260, 0.9},
-                                {0.48, 'i', 210, 0.0}}, 0.55, 21));
+                                {0.48, 'i', 210, 0.0}}, 0.55, 21), kVoicePeak);
   Save(out, "oowah.wav", Shout({{0, 'u', 190, 0.4}, {0.14, 'u', 200, 0.9}, {0.24, 'a', 260, 1.0}, {0.45, 'a', 230, 0.8},
-                                {0.62, 'a', 190, 0.0}}, 0.7, 22));
+                                {0.62, 'a', 190, 0.0}}, 0.7, 22), kVoicePeak);
   Save(out, "Cheaa.wav", Shout({{0, 'c', 250, 0.5}, {0.07, 'e', 260, 1.0}, {0.16, 'a', 280, 1.0}, {0.45, 'a', 240, 0.8},
-                                {0.6, 'a', 200, 0.0}}, 0.65, 23));
+                                {0.6, 'a', 200, 0.0}}, 0.65, 23), kVoicePeak);
   Save(out, "SenSei2.wav", Shout({{0, 's', 210, 0.6}, {0.1, 'e', 215, 1.0}, {0.22, 'n', 210, 0.8}, {0.3, 's', 230, 0.6},
-                                  {0.38, 'e', 240, 1.0}, {0.52, 'i', 220, 0.9}, {0.7, 'i', 190, 0.0}}, 0.75, 24));
+                                  {0.38, 'e', 240, 1.0}, {0.52, 'i', 220, 0.9}, {0.7, 'i', 190, 0.0}}, 0.75, 24), kVoicePeak);
   Save(out, "Waaa.wav", Shout({{0, 'u', 260, 0.5}, {0.07, 'a', 300, 1.0}, {0.5, 'a', 270, 0.9}, {0.8, 'a', 220, 0.0}},
-                              0.85, 25));
+                              0.85, 25), kVoicePeak);
 }

@@ -55,11 +55,9 @@ Mask ShiftAndBlur(const Mask& src, int shift, int radius, float opacity) {
 
 uint8_t ToByte(float a) { return static_cast<uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f)); }
 
-std::vector<uint8_t> Crop(const Mask& m, int x0, int width) {
-  std::vector<uint8_t> out(static_cast<size_t>(width) * m.height);
-  for (int y = 0; y < m.height; ++y) {
-    for (int x = 0; x < width; ++x) out[static_cast<size_t>(y) * width + x] = ToByte(m.at(x0 + x, y));
-  }
+std::vector<uint8_t> Coverage(const Mask& m) {
+  std::vector<uint8_t> out(m.a.size());
+  std::transform(m.a.begin(), m.a.end(), out.begin(), ToByte);
   return out;
 }
 
@@ -68,6 +66,15 @@ std::vector<uint8_t> Crop(const Mask& m, int x0, int width) {
 int GlyphCanvasHeight(FT_Face face, const TGlyphStyle& style) {
   return style.pad + style.border + Ascent(face) + Descent(face) + style.border +
          style.shadowOffset + style.shadowBlur + style.pad;
+}
+
+int GlyphLead(FT_Face face, const TGlyphStyle& style) {
+  int leftmost = 0;
+  for (unsigned long code = 33; code <= 126; ++code) {
+    if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) continue;
+    if (face->glyph->bitmap.width > 0) leftmost = std::min(leftmost, face->glyph->bitmap_left);
+  }
+  return style.pad + style.border - leftmost;
 }
 
 TGlyphLayers RenderGlyphLayers(FT_Face face, unsigned long code, const TGlyphStyle& style) {
@@ -82,48 +89,26 @@ TGlyphLayers RenderGlyphLayers(FT_Face face, unsigned long code, const TGlyphSty
   layers.height = GlyphCanvasHeight(face, style);
   layers.charwidth = advance;
 
+  // Room right of the border for the shadow's shift and blur.
+  const int shadowRoom = style.pad + style.shadowOffset + style.shadowBlur;
   const int inkWidth = static_cast<int>(bitmap.width);
-  if (inkWidth == 0 || bitmap.rows == 0) {
-    // No ink (the space): a transparent canvas as wide as the advance.
-    layers.width = std::max(1, layers.charwidth);
-    const size_t n = static_cast<size_t>(layers.width) * layers.height;
-    layers.shadow.assign(n, 0);
-    layers.border.assign(n, 0);
-    layers.face.assign(n, 0);
-    return layers;
-  }
+  const int inkLeft = style.lead + slot->bitmap_left;
+  layers.width = std::max({1, advance + 2 * style.lead, inkLeft + inkWidth + style.border + shadowRoom});
 
-  // Work on a canvas with room for the border and shadow on both sides.
-  const int margin = style.border + 2 * (style.shadowOffset + style.shadowBlur + style.pad) + 2;
-  Mask faceMask(inkWidth + 2 * margin, layers.height);
+  Mask faceMask(layers.width, layers.height);
   const int top = style.pad + style.border + Ascent(face) - slot->bitmap_top;
   for (unsigned row = 0; row < bitmap.rows; ++row) {
     const int y = top + static_cast<int>(row);
     if (y < 0 || y >= faceMask.height) continue;  // ink beyond the font's ascent or descent
     for (int col = 0; col < inkWidth; ++col) {
-      faceMask.ref(margin + col, y) = bitmap.buffer[row * bitmap.pitch + col] / 255.0f;
+      const int x = inkLeft + col;
+      if (x >= 0) faceMask.ref(x, y) = bitmap.buffer[row * bitmap.pitch + col] / 255.0f;
     }
   }
   const Mask borderMask = Dilate(faceMask, style.border);
   const Mask shadowMask = ShiftAndBlur(borderMask, style.shadowOffset, style.shadowBlur, style.shadowAlpha);
-
-  // Crop around the letter (face and border) with the same empty margin on
-  // both sides, wide enough for the shadow on the right: the letters, not
-  // their shadows, are then centred and measured alike.
-  int minX = faceMask.width, maxX = -1;
-  for (int y = 0; y < borderMask.height; ++y) {
-    for (int x = 0; x < borderMask.width; ++x) {
-      if (ToByte(borderMask.at(x, y))) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-      }
-    }
-  }
-  const int side = style.pad + style.shadowOffset + style.shadowBlur;
-  const int x0 = minX - side;
-  layers.width = maxX - minX + 1 + 2 * side;
-  layers.shadow = Crop(shadowMask, x0, layers.width);
-  layers.border = Crop(borderMask, x0, layers.width);
-  layers.face = Crop(faceMask, x0, layers.width);
+  layers.shadow = Coverage(shadowMask);
+  layers.border = Coverage(borderMask);
+  layers.face = Coverage(faceMask);
   return layers;
 }

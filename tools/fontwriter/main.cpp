@@ -61,7 +61,8 @@ int Run(const std::string& fontPath, int pixels, const std::string& outPath) {
     return 1;
   }
 
-  const TGlyphStyle style = StyleForSize(pixels);
+  TGlyphStyle style = StyleForSize(pixels);
+  style.lead = GlyphLead(face, style);
   for (int code = 32; code <= 126; ++code) {
     const TGlyphLayers glyph = RenderGlyphLayers(face, static_cast<unsigned long>(code), style);
     TGlyphMetrics metrics;

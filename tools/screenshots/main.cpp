@@ -1,11 +1,13 @@
 // levelshots <Data.pak> <output folder>: loads every level of the archive in
 // an offscreen window, lets it settle as the level loop does, and writes the
 // scene as level_NNN.png, and with the physics shapes outlined over it as
-// level_NNN_shapes.png, for a person to look at.
+// level_NNN_shapes.png, and all of them small on one sheet, level_sheet.png,
+// for a person to look at.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "archive/pak.h"
 #include "archive/pak_globals.h"
@@ -22,11 +24,11 @@
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
+#include "sheet.h"
 
 namespace {
 
-bool Save(const std::string& path) {
-  Ref<TPixmap> frame = ReadFramePixels();
+bool Save(const Ref<TPixmap>& frame, const std::string& path) {
   if (!frame || !SavePixmapPNG(frame, path)) {
     std::fprintf(stderr, "levelshots: cannot write %s\n", path.c_str());
     return false;
@@ -70,7 +72,7 @@ int main(int argc, char** argv) {
   InitChipmunk();
 
   SetBlendMode(ALPHABLEND);  // what the game keeps between its passes
-  int shots = 0;
+  std::vector<Ref<TPixmap>> tiles;
   // Stops at the first missing level, before the end screen would wait for Esc.
   for (int level = 1; OpenPakEntry("Levels\\LV" + ZeroPad(level, 3) + ".LEV"); ++level) {
     StartLevel(level);
@@ -78,13 +80,24 @@ int main(int argc, char** argv) {
     DrawScene();
     DrawForeground();
     std::string name = out + "/level_" + ZeroPad(level, 3);
-    if (!Save(name + ".png")) return 1;
+    const Ref<TPixmap> scene = ReadFramePixels();
+    if (!Save(scene, name + ".png")) return 1;
+    const Ref<TPixmap> tile = SheetTile(scene);
+    if (!tile) {
+      std::fprintf(stderr, "levelshots: cannot shrink the picture of level %d\n", level);
+      return 1;
+    }
+    tiles.push_back(tile);
     OutlineShapes();
-    if (!Save(name + "_shapes.png")) return 1;
+    if (!Save(ReadFramePixels(), name + "_shapes.png")) return 1;
     PresentFrame();
-    ++shots;
   }
-  std::printf("levelshots: %d levels drawn into %s\n", shots, out.c_str());
   CloseGraphicsMode();
-  return shots > 0 ? 0 : 1;
+  if (tiles.empty()) {
+    std::fprintf(stderr, "levelshots: no level in %s\n", argv[1]);
+    return 1;
+  }
+  if (!Save(LevelSheet(tiles), out + "/level_sheet.png")) return 1;
+  std::printf("levelshots: %zu levels drawn into %s\n", tiles.size(), out.c_str());
+  return 0;
 }
