@@ -113,6 +113,22 @@ TEST_F(NinjaDrawing, MirroredWhenMovingLeft) {
   EXPECT_GT(GreenAt(110 + 2, 60), 240);
 }
 
+TEST_F(NinjaDrawing, AnEarlyDashLeavesNoGhostInTheFieldsCorner) {
+  // Fast enough for all ten ghosts, a few units from where it was released.
+  Ref<TNinja> ninja = Spawn(60, 60);
+  ninja->Dashing->Time = 4000;
+  ninja->Dashing->Reset();
+  ninja->Body->SetPosition(NewVect(64, 60));
+  SetVelocity(ninja, 400, 0);
+  UpdateNinjas();
+  SaveArtefact("ninja_early_dash");
+  int lit = 0;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) lit += RedAt(x, y) > 0;
+  EXPECT_EQ(lit, 0);
+  EXPECT_GT(RedAt(60, 60), 240) << "the older ghosts stand where the ninja started";
+}
+
 TEST_F(NinjaDrawing, DashTrailDrawsFadingGhostsAtEarlierPlaces) {
   Ref<TNinja> ninja = Spawn(30, 60);
   ninja->Dashing->Time = 4000;
