@@ -117,4 +117,39 @@ TEST_F(EffectsDrawing, SparksAddUpAndSpentOnesAreNotDrawn) {
   EXPECT_EQ(GetBlendMode(), ALPHABLEND);
 }
 
+TEST_F(EffectsDrawing, ASparkAtOrBehindTheEyeIsNotDrawn) {
+  SparkImage = Solid(4, 0xFFFF0000u);
+  const struct {
+    float depthAfterTheStep;
+    bool drawn;
+  } cases[] = {{5, true}, {0.5f, true}, {0, false}, {-0.01f, false}, {-5, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depthAfterTheStep);
+    SparkList.Clear();
+    auto s = std::make_shared<spark>();
+    s->z = c.depthAfterTheStep + 10;
+    s->zd = -1;  // ten units nearer at the drawing
+    s->OriginX = 80;
+    s->OriginY = 60;
+    s->OriginZ = -27;  // scale 3 / depth: 0.6 at depth 5
+    s->r = 255;
+    s->Alpha = 1;
+    SparkList.AddLast(s);
+    ClearScreen();
+    spark::DrawSparks(0);
+    int lit = 0;
+    const Ref<TPixmap> frame = ReadFramePixels();
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 160; ++x) lit += (frame->ReadPixel(x, y) >> 16 & 0xFF) > 0;
+    if (c.drawn)
+      EXPECT_GT(lit, 0);
+    else
+      EXPECT_EQ(lit, 0);
+    // Unseen, it still flies and fades like any other.
+    EXPECT_NEAR(s->z, c.depthAfterTheStep, 1e-5);
+    EXPECT_FLOAT_EQ(s->Alpha, 0.99f);
+    EXPECT_EQ(SparkList.Count(), 1);
+  }
+}
+
 }  // namespace

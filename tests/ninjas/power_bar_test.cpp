@@ -169,6 +169,23 @@ TEST_F(PowerBar, DraggingLeavesTwoSparksAFrame) {
   EXPECT_EQ(SparkList.Count(), 4);
 }
 
+TEST_F(PowerBar, DragSparksAppearAtTheCursorEvenOnTheScreensEdge) {
+  const struct {
+    float x, y;
+  } cursors[] = {{0, 600}, {300, 0}, {0, 0}, {0.7f, 0.4f}, {420.9f, 600.2f}};
+  for (const auto& c : cursors) {
+    SparkList.Clear();
+    DraggingIcon = 1;
+    DraggedIcon = DashIconImage;
+    Frame(c.x, c.y, true);
+    ASSERT_EQ(SparkList.Count(), 2);
+    for (const Ref<spark>& s : SparkList) {
+      EXPECT_EQ(s->OriginX, static_cast<int>(c.x)) << c.x << "," << c.y;
+      EXPECT_EQ(s->OriginY, static_cast<int>(c.y)) << c.x << "," << c.y;
+    }
+  }
+}
+
 TEST_F(PowerBar, DrawingPlacedIconsClearsTheirGlows) {
   Ref<NinjaPowerIcon> a = Place(DashIconImage, 100, 100);
   Ref<NinjaPowerIcon> b = Place(FlipIconImage, 200, 100);
