@@ -1,6 +1,8 @@
 // Particles: stepping, frames, lifetime, arrows and body particles.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "effects_clock.h"
@@ -144,6 +146,26 @@ TEST_F(Particles, AnArrowThatHitsNothingFliesOn) {
   EXPECT_EQ(far->Dead, 0);
   EXPECT_EQ(ParticleList.Count(), 1);
   EXPECT_FLOAT_EQ(arrow->X, 105);
+}
+
+// An arrow made just before the 32-bit clock wraps must still leave, or it
+// would go on killing every ninja that walks into it.
+TEST_F(Particles, AnArrowMadeJustBeforeTheClockWrapsStillLeaves) {
+  for (int beforeWrap : {1, 10, 500, 999}) {
+    SCOPED_TRACE(beforeWrap);
+    ParticleList.Clear();
+    now = std::numeric_limits<int>::max() - beforeWrap;
+    Ref<TParticle> arrow = TParticle::Create(100, 200);
+    arrow->ParticleType = TParticle::Arrow;
+    int lived = 0;
+    while (ParticleList.Count() == 1 && lived < 5000) {
+      now = static_cast<int>(static_cast<uint32_t>(now) + 16u);  // the clock wraps on the way
+      lived += 16;
+      UpdateParticles();
+    }
+    EXPECT_GT(lived, 1000) << "it does not leave early";
+    EXPECT_LE(lived, 2016) << "it leaves within a lifetime of the wrap";
+  }
 }
 
 TEST_F(Particles, ABodyParticleRidesItsBodyAndLeavesTheSpaceWhenDone) {
