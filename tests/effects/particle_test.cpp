@@ -1,6 +1,7 @@
 // Particles: stepping, frames, lifetime, arrows and body particles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "effects_clock.h"
 #include "game/ninjas/ninja.h"
 #include "physics/chipmunk.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
 
 namespace {
 
@@ -103,12 +108,36 @@ TEST_F(Particles, LeavesTheListOnlyOnceItsDurationHasPassed) {
 }
 
 TEST_F(Particles, AFrameIndexPastThePicturesIsSafe) {
-  Ref<TParticle> p = TParticle::Create(0, 0);
-  p->SetAnim(0, 5, std::vector<Ref<TImage>>(1));
-  p->CurrentFrame = 5;
-  p->Draw();
-  p->CurrentFrame = -3;
-  p->Draw();
+  if (!HasDisplay()) GTEST_SKIP() << "no video driver";
+  ASSERT_TRUE(OpenGraphics(64, 64, 0, 60, 0));
+  ResetDrawState();
+  const double savedScale = ImageScale;
+  ImageScale = 1.0;  // pictures drawn at their own size
+  auto picture = [](uint32_t argb) {
+    auto pixels = std::make_shared<TPixmap>(8, 8);
+    std::fill(pixels->pixels.begin(), pixels->pixels.end(), argb);
+    Ref<TImage> image = LoadImage(pixels, 0);
+    CentreImageHandle(image);
+    return image;
+  };
+  Ref<TParticle> p = TParticle::Create(32, 32);
+  p->SetAnim(0, 5, {picture(0xFFFF0000u), picture(0xFF00FF00u)});  // red, green
+  // Past either end it shows the nearest picture there is.
+  const struct {
+    int frame;
+    uint32_t shown;
+  } cases[] = {{5, 0xFF00FF00u}, {2, 0xFF00FF00u}, {1, 0xFF00FF00u}, {0, 0xFFFF0000u}, {-3, 0xFFFF0000u}};
+  for (const auto& c : cases) {
+    ClearScreen();
+    p->CurrentFrame = c.frame;
+    p->Draw();
+    const Ref<TPixmap> frame = ReadFramePixels();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->ReadPixel(32, 32) | 0xFF000000u, c.shown) << "frame " << c.frame;
+  }
+  ImageScale = savedScale;
+  ResetDrawState();
+  CloseGraphicsMode();
 }
 
 Ref<TNinja> NinjaAt(Ref<CPSpace>& space, float x, float y) {

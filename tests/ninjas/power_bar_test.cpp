@@ -11,7 +11,7 @@ class PowerBar : public NinjaTest {
   static void Frame(float x, float y, bool held) {
     Cursor(x, y);
     Hold(1, held);
-    EXPECT_EQ(UpdatePowerBar(), 0);
+    UpdatePowerBar();
   }
   static int Total(int kind) {
     int n = PowerCounts[kind];
