@@ -117,6 +117,50 @@ TEST_F(EffectsDrawing, SparksAddUpAndSpentOnesAreNotDrawn) {
   EXPECT_EQ(GetBlendMode(), ALPHABLEND);
 }
 
+// A spark's place on the screen is its burst's origin plus its position over
+// its depth times 500, and its size is (OriginZ + 30) over its depth.
+TEST_F(EffectsDrawing, SparksAreProjectedAndScaledByTheirDepth) {
+  SparkImage = Solid(12, 0xFFFF0000u);
+  const struct {
+    float x, y, z;
+    int originZ;
+    int centreX, centreY, size;  // screen pixels
+  } cases[] = {{18, -9, 180, 150, 110, 35, 12},  {-18, 9, 180, 150, 10, 85, 12},
+               {18, 9, 180, 330, 110, 85, 24},   {3, -3, 30, -15, 110, 10, 6},
+               {-6, 3, 60, 0, 10, 85, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << "," << c.z << " size term " << c.originZ);
+    SparkList.Clear();
+    auto s = std::make_shared<spark>();
+    s->x = c.x;
+    s->y = c.y;
+    s->z = c.z;  // still: no speed, no gravity
+    s->OriginX = 60;
+    s->OriginY = 60;
+    s->OriginZ = c.originZ;
+    s->r = 255;
+    s->Alpha = 1;
+    SparkList.AddLast(s);
+    ClearScreen();
+    spark::DrawSparks(0);
+    const Ref<TPixmap> frame = ReadFramePixels();
+    int left = 1000, right = -1, top = 1000, bottom = -1;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 160; ++x)
+        if ((frame->ReadPixel(x, y) >> 16 & 0xFF) > 128) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, left) << "drawn";
+    EXPECT_NEAR((left + right + 1) / 2.0, c.centreX, 1);
+    EXPECT_NEAR((top + bottom + 1) / 2.0, c.centreY, 1);
+    EXPECT_NEAR(right + 1 - left, c.size, 1);
+    EXPECT_NEAR(bottom + 1 - top, c.size, 1);
+  }
+}
+
 TEST_F(EffectsDrawing, ASparkAtOrBehindTheEyeIsNotDrawn) {
   SparkImage = Solid(4, 0xFFFF0000u);
   const struct {
