@@ -123,11 +123,12 @@ TEST_F(EffectsDrawing, SparksAreProjectedAndScaledByTheirDepth) {
   SparkImage = Solid(12, 0xFFFF0000u);
   const struct {
     float x, y, z;
-    int originZ;
+    int originX, originY, originZ;
     int centreX, centreY, size;  // screen pixels
-  } cases[] = {{18, -9, 180, 150, 110, 35, 12},  {-18, 9, 180, 150, 10, 85, 12},
-               {18, 9, 180, 330, 110, 85, 24},   {3, -3, 30, -15, 110, 10, 6},
-               {-6, 3, 60, 0, 10, 85, 6}};
+  } cases[] = {{18, -9, 180, 60, 60, 150, 110, 35, 12},   {-18, 9, 180, 60, 60, 150, 10, 85, 12},
+               {18, 9, 180, 60, 60, 330, 110, 85, 24},    {3, -3, 30, 60, 60, -15, 110, 10, 6},
+               {-6, 3, 60, 60, 60, 0, 10, 85, 6},         {50.4f, -36, 180, 10, 110, 150, 150, 10, 12},
+               {-50.4f, 36, 180, 150, 10, 150, 10, 110, 12}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << "," << c.z << " size term " << c.originZ);
     SparkList.Clear();
@@ -135,8 +136,8 @@ TEST_F(EffectsDrawing, SparksAreProjectedAndScaledByTheirDepth) {
     s->x = c.x;
     s->y = c.y;
     s->z = c.z;  // still: no speed, no gravity
-    s->OriginX = 60;
-    s->OriginY = 60;
+    s->OriginX = c.originX;
+    s->OriginY = c.originY;
     s->OriginZ = c.originZ;
     s->r = 255;
     s->Alpha = 1;
