@@ -32,8 +32,10 @@ const PassKind FacePass{&TPrivateBitmapFont::Face, &iTextRendererFXBase::DrawFac
 
 // Draws the glyph so that it starts on and spans whole screen pixels. While
 // the drawing space is switched to pixels, the origin and the viewport (kept
-// in drawing units, such as the letterbox's) are switched with it.
-void DrawRounded(const Ref<TImage>& image, float x, float y, float sx, float sy) {
+// in drawing units, such as the letterbox's) are switched with it. The size
+// comes from the drawing scale alone: a picture shrunk by Mini at load is
+// not shrunk a second time.
+void DrawRounded(const Ref<TImage>& image, float x, float y) {
   const float vw = GetVirtualWidth();
   const float vh = GetVirtualHeight();
   const int gw = GetGraphicsWidth();
@@ -58,8 +60,8 @@ void DrawRounded(const Ref<TImage>& image, float x, float y, float sx, float sy)
   const int top = RoundHalfAway(clipY * toPixelY);
   SetViewport(left, top, RoundHalfAway((clipX + clipW) * toPixelX) - left,
               RoundHalfAway((clipY + clipH) * toPixelY) - top);
-  double kx = sx * toPixelX;
-  double ky = sy * toPixelY;
+  double kx = oldX * toPixelX;
+  double ky = oldY * toPixelY;
   if (image->width > 0) kx = RoundHalfAway(kx * image->width) / static_cast<double>(image->width);
   if (image->height > 0) ky = RoundHalfAway(ky * image->height) / static_cast<double>(image->height);
   SetScale(static_cast<float>(kx), static_cast<float>(ky));
@@ -79,7 +81,7 @@ int DrawGlyph(const PassKind& kind, TBitmapFont& font, const TBitMapChar& glyph,
   const Ref<TDrawingPoint> pos = PointAtAngle(rot, pen, lineOrigin);
   if (!hooks) {
     if (rounding) {
-      DrawRounded(glyph.Image, pos->X, pos->Y, sx, sy);
+      DrawRounded(glyph.Image, pos->X, pos->Y);
     } else {
       DrawImage(glyph.Image, pos->X, pos->Y, 0);
     }

@@ -117,4 +117,84 @@ TEST_F(EffectsDrawing, SparksAddUpAndSpentOnesAreNotDrawn) {
   EXPECT_EQ(GetBlendMode(), ALPHABLEND);
 }
 
+// A spark's place on the screen is its burst's origin plus its position over
+// its depth times 500, and its size is (OriginZ + 30) over its depth.
+TEST_F(EffectsDrawing, SparksAreProjectedAndScaledByTheirDepth) {
+  SparkImage = Solid(12, 0xFFFF0000u);
+  const struct {
+    float x, y, z;
+    int originX, originY, originZ;
+    int centreX, centreY, size;  // screen pixels
+  } cases[] = {{18, -9, 180, 60, 60, 150, 110, 35, 12},   {-18, 9, 180, 60, 60, 150, 10, 85, 12},
+               {18, 9, 180, 60, 60, 330, 110, 85, 24},    {3, -3, 30, 60, 60, -15, 110, 10, 6},
+               {-6, 3, 60, 60, 60, 0, 10, 85, 6},         {50.4f, -36, 180, 10, 110, 150, 150, 10, 12},
+               {-50.4f, 36, 180, 150, 10, 150, 10, 110, 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << "," << c.z << " size term " << c.originZ);
+    SparkList.Clear();
+    auto s = std::make_shared<spark>();
+    s->x = c.x;
+    s->y = c.y;
+    s->z = c.z;  // still: no speed, no gravity
+    s->OriginX = c.originX;
+    s->OriginY = c.originY;
+    s->OriginZ = c.originZ;
+    s->r = 255;
+    s->Alpha = 1;
+    SparkList.AddLast(s);
+    ClearScreen();
+    spark::DrawSparks(0);
+    const Ref<TPixmap> frame = ReadFramePixels();
+    int left = 1000, right = -1, top = 1000, bottom = -1;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 160; ++x)
+        if ((frame->ReadPixel(x, y) >> 16 & 0xFF) > 128) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, left) << "drawn";
+    EXPECT_NEAR((left + right + 1) / 2.0, c.centreX, 1);
+    EXPECT_NEAR((top + bottom + 1) / 2.0, c.centreY, 1);
+    EXPECT_NEAR(right + 1 - left, c.size, 1);
+    EXPECT_NEAR(bottom + 1 - top, c.size, 1);
+  }
+}
+
+TEST_F(EffectsDrawing, ASparkAtOrBehindTheEyeIsNotDrawn) {
+  SparkImage = Solid(4, 0xFFFF0000u);
+  const struct {
+    float depthAfterTheStep;
+    bool drawn;
+  } cases[] = {{5, true}, {0.5f, true}, {0, false}, {-0.01f, false}, {-5, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depthAfterTheStep);
+    SparkList.Clear();
+    auto s = std::make_shared<spark>();
+    s->z = c.depthAfterTheStep + 10;
+    s->zd = -1;  // ten units nearer at the drawing
+    s->OriginX = 80;
+    s->OriginY = 60;
+    s->OriginZ = -27;  // scale 3 / depth: 0.6 at depth 5
+    s->r = 255;
+    s->Alpha = 1;
+    SparkList.AddLast(s);
+    ClearScreen();
+    spark::DrawSparks(0);
+    int lit = 0;
+    const Ref<TPixmap> frame = ReadFramePixels();
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 160; ++x) lit += (frame->ReadPixel(x, y) >> 16 & 0xFF) > 0;
+    if (c.drawn)
+      EXPECT_GT(lit, 0);
+    else
+      EXPECT_EQ(lit, 0);
+    // Unseen, it still flies and fades like any other.
+    EXPECT_NEAR(s->z, c.depthAfterTheStep, 1e-5);
+    EXPECT_FLOAT_EQ(s->Alpha, 0.99f);
+    EXPECT_EQ(SparkList.Count(), 1);
+  }
+}
+
 }  // namespace

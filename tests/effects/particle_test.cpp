@@ -1,11 +1,18 @@
 // Particles: stepping, frames, lifetime, arrows and body particles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "effects_clock.h"
 #include "game/ninjas/ninja.h"
 #include "physics/chipmunk.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
 
 namespace {
 
@@ -101,12 +108,36 @@ TEST_F(Particles, LeavesTheListOnlyOnceItsDurationHasPassed) {
 }
 
 TEST_F(Particles, AFrameIndexPastThePicturesIsSafe) {
-  Ref<TParticle> p = TParticle::Create(0, 0);
-  p->SetAnim(0, 5, std::vector<Ref<TImage>>(1));
-  p->CurrentFrame = 5;
-  p->Draw();
-  p->CurrentFrame = -3;
-  p->Draw();
+  if (!HasDisplay()) GTEST_SKIP() << "no video driver";
+  ASSERT_TRUE(OpenGraphics(64, 64, 0, 60, 0));
+  ResetDrawState();
+  const double savedScale = ImageScale;
+  ImageScale = 1.0;  // pictures drawn at their own size
+  auto picture = [](uint32_t argb) {
+    auto pixels = std::make_shared<TPixmap>(8, 8);
+    std::fill(pixels->pixels.begin(), pixels->pixels.end(), argb);
+    Ref<TImage> image = LoadImage(pixels, 0);
+    CentreImageHandle(image);
+    return image;
+  };
+  Ref<TParticle> p = TParticle::Create(32, 32);
+  p->SetAnim(0, 5, {picture(0xFFFF0000u), picture(0xFF00FF00u)});  // red, green
+  // Past either end it shows the nearest picture there is.
+  const struct {
+    int frame;
+    uint32_t shown;
+  } cases[] = {{5, 0xFF00FF00u}, {2, 0xFF00FF00u}, {1, 0xFF00FF00u}, {0, 0xFFFF0000u}, {-3, 0xFFFF0000u}};
+  for (const auto& c : cases) {
+    ClearScreen();
+    p->CurrentFrame = c.frame;
+    p->Draw();
+    const Ref<TPixmap> frame = ReadFramePixels();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->ReadPixel(32, 32) | 0xFF000000u, c.shown) << "frame " << c.frame;
+  }
+  ImageScale = savedScale;
+  ResetDrawState();
+  CloseGraphicsMode();
 }
 
 Ref<TNinja> NinjaAt(Ref<CPSpace>& space, float x, float y) {
@@ -144,6 +175,26 @@ TEST_F(Particles, AnArrowThatHitsNothingFliesOn) {
   EXPECT_EQ(far->Dead, 0);
   EXPECT_EQ(ParticleList.Count(), 1);
   EXPECT_FLOAT_EQ(arrow->X, 105);
+}
+
+// An arrow made just before the 32-bit clock wraps must still leave, or it
+// would go on killing every ninja that walks into it.
+TEST_F(Particles, AnArrowMadeJustBeforeTheClockWrapsStillLeaves) {
+  for (int beforeWrap : {1, 10, 500, 999}) {
+    SCOPED_TRACE(beforeWrap);
+    ParticleList.Clear();
+    now = std::numeric_limits<int>::max() - beforeWrap;
+    Ref<TParticle> arrow = TParticle::Create(100, 200);
+    arrow->ParticleType = TParticle::Arrow;
+    int lived = 0;
+    while (ParticleList.Count() == 1 && lived < 5000) {
+      now = static_cast<int>(static_cast<uint32_t>(now) + 16u);  // the clock wraps on the way
+      lived += 16;
+      UpdateParticles();
+    }
+    EXPECT_GT(lived, 1000) << "it does not leave early";
+    EXPECT_LE(lived, 2016) << "it leaves within a lifetime of the wrap";
+  }
 }
 
 TEST_F(Particles, ABodyParticleRidesItsBodyAndLeavesTheSpaceWhenDone) {

@@ -16,28 +16,44 @@ std::vector<Ref<spark>> All() { return SparkList.ToArray(); }
 
 float Speed(const spark& s) { return std::sqrt(s.xd * s.xd + s.yd * s.yd + s.zd * s.zd); }
 
-TEST_F(Sparks, AZeroOriginIsDrawnBeforeAnythingElse) {
+TEST_F(Sparks, ARandomOriginIsDrawnBeforeAnythingElse) {
   SetRandomState(1234);
   int x = RandomInt(100, 1580);
   int y = RandomInt(150, 350);
   int r = RandomInt(1, 230) + 25;
 
   SetRandomState(1234);
-  spark::AddMadSparks(1, 0, 0, 5, 0.7f, 0.1f, 0, 0);
+  spark::AddMadSparks(1, spark::RandomOrigin, spark::RandomOrigin, 5, 0.7f, 0.1f, 0, 0);
   ASSERT_EQ(SparkList.Count(), 1);
   EXPECT_EQ(SparkList.First()->OriginX, x);
   EXPECT_EQ(SparkList.First()->OriginY, y);
   EXPECT_EQ(SparkList.First()->r, r);
 
-  // Only the zero coordinate is replaced.
+  // Only the coordinate asked for is drawn.
   SetRandomState(1234);
-  spark::AddSparks(1, 0, 77, 5, 0, 0);
+  spark::AddSparks(1, spark::RandomOrigin, 77, 5, 0, 0);
   EXPECT_EQ(SparkList.Last()->OriginX, x);
   EXPECT_EQ(SparkList.Last()->OriginY, 77);
-  spark::AddRGBSparks(1, 1, 2, 3, 640, 0, 5, 1, 0.1f, 0, 0);
+  spark::AddRGBSparks(1, 1, 2, 3, 640, spark::RandomOrigin, 5, 1, 0.1f, 0, 0);
   EXPECT_EQ(SparkList.Last()->OriginX, 640);
   EXPECT_GE(SparkList.Last()->OriginY, 150);
   EXPECT_LE(SparkList.Last()->OriginY, 350);
+}
+
+TEST_F(Sparks, AnOriginOnTheScreensEdgeIsKept) {
+  const struct {
+    int x, y;
+  } cases[] = {{0, 0}, {0, 500}, {700, 0}, {-40, 0}};
+  for (const auto& c : cases) {
+    SparkList.Clear();
+    spark::AddSparks(1, c.x, c.y, 5, 0, 0);
+    spark::AddMadSparks(1, c.x, c.y, 5, 0.7f, 0.1f, 0, 0);
+    spark::AddRGBSparks(1, 1, 2, 3, c.x, c.y, 5, 1, 0.1f, 0, 0);
+    for (const Ref<spark>& s : All()) {
+      EXPECT_EQ(s->OriginX, c.x);
+      EXPECT_EQ(s->OriginY, c.y);
+    }
+  }
 }
 
 TEST_F(Sparks, BurstsCarryTheirSettings) {

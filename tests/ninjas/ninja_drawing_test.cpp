@@ -96,6 +96,37 @@ TEST_F(NinjaDrawing, GroundedNinjaCastsAShadowUnlessVanished) {
   EXPECT_GT(RedAt(40, 50), 240);
 }
 
+// The shadow, a flat oval under the ninja, turns three times as far as the
+// ninja leans: a lean of 30 degrees stands it upright.
+TEST_F(NinjaDrawing, TheShadowTurnsThreeTimesTheLean) {
+  const struct {
+    float lean;
+    int width, height;  // of the shadow, in pixels
+  } cases[] = {{0, 14, 6}, {30, 6, 14}, {-30, 6, 14}, {60, 14, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lean);
+    for (const Ref<TNinja>& ninja : NinjaList) DestroyNinja(ninja);
+    NinjaList.Clear();
+    ClearScreen();
+    Ref<TNinja> ninja = Walker(80, 50);
+    ninja->Body->SetAngle(c.lean);
+    UpdateNinjas();
+    const Ref<TPixmap> frame = ReadFramePixels();
+    int left = 1000, right = -1, top = 1000, bottom = -1;
+    for (int y = 60; y < 95; ++y)
+      for (int x = 55; x < 105; ++x)
+        if ((frame->ReadPixel(x, y) & 0xFF) > 40) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, left) << "a shadow is drawn";
+    EXPECT_NEAR(right + 1 - left, c.width, 1.5);
+    EXPECT_NEAR(bottom + 1 - top, c.height, 1.5);
+  }
+}
+
 TEST_F(NinjaDrawing, MirroredWhenMovingLeft) {
   auto p = std::make_shared<TPixmap>(8, 16);
   for (int y = 0; y < 16; ++y)
@@ -111,6 +142,22 @@ TEST_F(NinjaDrawing, MirroredWhenMovingLeft) {
   EXPECT_GT(RedAt(40 + 2, 60), 240);
   EXPECT_GT(RedAt(110 - 2, 60), 240);
   EXPECT_GT(GreenAt(110 + 2, 60), 240);
+}
+
+TEST_F(NinjaDrawing, AnEarlyDashLeavesNoGhostInTheFieldsCorner) {
+  // Fast enough for all ten ghosts, a few units from where it was released.
+  Ref<TNinja> ninja = Spawn(60, 60);
+  ninja->Dashing->Time = 4000;
+  ninja->Dashing->Reset();
+  ninja->Body->SetPosition(NewVect(64, 60));
+  SetVelocity(ninja, 400, 0);
+  UpdateNinjas();
+  SaveArtefact("ninja_early_dash");
+  int lit = 0;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) lit += RedAt(x, y) > 0;
+  EXPECT_EQ(lit, 0);
+  EXPECT_GT(RedAt(60, 60), 240) << "the older ghosts stand where the ninja started";
 }
 
 TEST_F(NinjaDrawing, DashTrailDrawsFadingGhostsAtEarlierPlaces) {

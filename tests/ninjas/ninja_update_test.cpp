@@ -211,25 +211,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, NinjaFacing,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NinjaUpdate, TrailRecordsMovesOfMoreThanSixUnits) {
+  // The trail starts at the ninja's own place, in its first frame and heading.
   Ref<TNinja> ninja = Spawn(400, 300);
+  for (int i = 0; i < TNinja::TrailLength; ++i) {
+    EXPECT_EQ(ninja->LastX[i], 400);
+    EXPECT_EQ(ninja->LastY[i], 300);
+    EXPECT_EQ(ninja->LastF[i], static_cast<int>(ninja->Anim->CFrame));
+    EXPECT_EQ(ninja->LastD[i], 0);
+  }
   ninja->Body->SetAngle(12);
   ninja->Direction = 1;
-  UpdateNinjas();
-  EXPECT_EQ(ninja->LastX[0], 400);
-  EXPECT_EQ(ninja->LastY[0], 300);
-  EXPECT_EQ(ninja->LastF[0], static_cast<int>(ninja->Anim->CFrame));
-  EXPECT_DOUBLE_EQ(ninja->LastR[0], 12);
-  EXPECT_EQ(ninja->LastD[0], 1);
 
   ninja->Body->SetPosition(NewVect(403, 303));  // six units in all
   UpdateNinjas();
   EXPECT_EQ(ninja->LastX[0], 400);
-  EXPECT_EQ(ninja->LastX[1], 0);
+  EXPECT_DOUBLE_EQ(ninja->LastR[0], 0);
 
   ninja->Body->SetPosition(NewVect(404.9f, 302.5f));  // seven
   UpdateNinjas();
   EXPECT_EQ(ninja->LastX[0], 404);
   EXPECT_EQ(ninja->LastY[0], 302);
+  EXPECT_EQ(ninja->LastF[0], static_cast<int>(ninja->Anim->CFrame));
+  EXPECT_DOUBLE_EQ(ninja->LastR[0], 12);
+  EXPECT_EQ(ninja->LastD[0], 1);
   EXPECT_EQ(ninja->LastX[1], 400);
 
   // Only ten entries are kept: the oldest falls off the end.
@@ -239,7 +243,7 @@ TEST_F(NinjaUpdate, TrailRecordsMovesOfMoreThanSixUnits) {
   }
   EXPECT_EQ(ninja->LastX[0], 494);
   EXPECT_EQ(ninja->LastX[9], 404);
-  EXPECT_EQ(ninja->LastX[10], 0);
+  EXPECT_EQ(ninja->LastX[10], 400) << "entries past the tenth never move";
 }
 
 TEST_F(NinjaUpdate, HomeScoresAndLeavesWithSparks) {

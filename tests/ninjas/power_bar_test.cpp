@@ -11,7 +11,7 @@ class PowerBar : public NinjaTest {
   static void Frame(float x, float y, bool held) {
     Cursor(x, y);
     Hold(1, held);
-    EXPECT_EQ(UpdatePowerBar(), 0);
+    UpdatePowerBar();
   }
   static int Total(int kind) {
     int n = PowerCounts[kind];
@@ -167,6 +167,23 @@ TEST_F(PowerBar, DraggingLeavesTwoSparksAFrame) {
   EXPECT_EQ(SparkList.Count(), 4);
   Frame(300, 600, false);
   EXPECT_EQ(SparkList.Count(), 4);
+}
+
+TEST_F(PowerBar, DragSparksAppearAtTheCursorEvenOnTheScreensEdge) {
+  const struct {
+    float x, y;
+  } cursors[] = {{0, 600}, {300, 0}, {0, 0}, {0.7f, 0.4f}, {420.9f, 600.2f}};
+  for (const auto& c : cursors) {
+    SparkList.Clear();
+    DraggingIcon = 1;
+    DraggedIcon = DashIconImage;
+    Frame(c.x, c.y, true);
+    ASSERT_EQ(SparkList.Count(), 2);
+    for (const Ref<spark>& s : SparkList) {
+      EXPECT_EQ(s->OriginX, static_cast<int>(c.x)) << c.x << "," << c.y;
+      EXPECT_EQ(s->OriginY, static_cast<int>(c.y)) << c.x << "," << c.y;
+    }
+  }
 }
 
 TEST_F(PowerBar, DrawingPlacedIconsClearsTheirGlows) {

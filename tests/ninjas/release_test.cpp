@@ -1,9 +1,13 @@
 // Putting ninjas into the space and taking them out again.
+#include <cmath>
+
 #include "ninja_fixture.h"
 
 namespace {
 
 using NinjaRelease = NinjaTest;
+
+constexpr double kPi = 3.14159265358979323846;
 
 TEST_F(NinjaRelease, NothingLeftToReleaseChangesNothing) {
   NinjasToRelease = 0;
@@ -24,8 +28,13 @@ TEST_F(NinjaRelease, OneLeftReleasesOneIntoTheSpace) {
   EXPECT_EQ(ninja->Body->GetPosition().x, 120);
   EXPECT_EQ(ninja->Body->GetPosition().y, 90);
   EXPECT_FLOAT_EQ(ninja->Body->GetMass(), 0.2f);
-  // The moment stays the one of mass 1.
-  EXPECT_FLOAT_EQ(ninja->Body->GetMoment(), MomentForPoly(1.0f, NinjaOutline, NewVect(0, 0)));
+  // The moment stays the one of mass 1. The outline is a regular 12-gon
+  // stretched to half-axes 8 and 16; a regular n-gon of mass 1 and corner
+  // radius 1 has the moment (1 + 2 cos^2(pi / n)) / 6 about its centre, and
+  // the stretch takes the mean of the squared half-axes.
+  const double cosine = std::cos(kPi / 12);
+  const double expected = (8.0 * 8.0 + 16.0 * 16.0) / 2 * (1 + 2 * cosine * cosine) / 6;
+  EXPECT_NEAR(ninja->Body->GetMoment(), expected, expected * 1e-5);
   EXPECT_EQ(ninja->Body->GetData<TNinja>(), ninja);
   EXPECT_FALSE(ninja->shape->HasData());
   EXPECT_EQ(ninja->shape->GetCollisionType(), 1);

@@ -1,6 +1,8 @@
 // The overlay that darkens the whole picture.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/screens/fade_overlay.h"
 #include "screens_fixture.h"
 
@@ -31,8 +33,8 @@ TEST_F(FadeOverlayTest, DarkensByItsAlphaAndPutsAlphaAndColourBack) {
 
     int vx, vy, vw, vh;
     GetViewport(vx, vy, vw, vh);
-    EXPECT_EQ(vw, 2500);
-    EXPECT_EQ(vh, 2500);
+    EXPECT_EQ((std::vector<int>{vx, vy, vw, vh}), (std::vector<int>{100, 100, 10, 10}))
+        << "the viewport it found is put back";
     float sx, sy;
     GetScale(sx, sy);
     EXPECT_FLOAT_EQ(sx, 1.0f);
@@ -46,6 +48,43 @@ TEST_F(FadeOverlayTest, DarkensByItsAlphaAndPutsAlphaAndColourBack) {
       EXPECT_EQ(r + g + b, 60);
     }
   }
+}
+
+// On a 16:9 screen the field stands between two bars. The overlay darkens
+// the bars with the field, and what is drawn after it stays inside the field.
+class FadeOverlayWide : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    if (!loaded) return;
+    ASSERT_TRUE(OpenGraphics(1920, 1080, 0, 60, 0));
+    SetupLetterbox(1680, 1050, 3);
+    SetBlendMode(ALPHABLEND);
+  }
+  void TearDown() override {
+    if (loaded) {
+      ASSERT_TRUE(OpenGraphics(kWidth, kHeight, 0, 60, 0));
+      SetupLetterbox(1680, 1050, 3);
+    }
+    ScreensTest::TearDown();
+  }
+};
+
+TEST_F(FadeOverlayWide, WhatFollowsTheOverlayStaysOutOfTheBars) {
+  ASSERT_NEAR(LetterboxOffsetX, 93.33f, 0.01f);
+  SetClearColor(200, 200, 200);
+  ClearLetterboxScreen();
+  DrawFadeOverlay(0.5f);
+  // A rectangle over the whole screen, bars included, in field units.
+  SetColor(255, 255, 255);
+  DrawRect(-200, -50, 2400, 1200);
+
+  Ref<TPixmap> frame = ReadFramePixels();
+  ASSERT_TRUE(frame);
+  // Screen pixels: the field runs from 96 to 1824 (93.33 units at 1.0286).
+  EXPECT_EQ(MeanComponent(frame, 8, 0, 0, 90, 1080), 0) << "left bar";
+  EXPECT_EQ(MeanComponent(frame, 8, 1830, 0, 90, 1080), 0) << "right bar";
+  EXPECT_NEAR(MeanComponent(frame, 8, 100, 0, 1720, 1080), 255, 1) << "field";
 }
 
 }  // namespace

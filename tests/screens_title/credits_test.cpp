@@ -39,6 +39,16 @@ TEST_F(CreditsTest, TheyEndByThemselvesOnceTheScrollIsOver) {
   EXPECT_LT(Elapsed(), 98300 + 2200);
 }
 
+TEST_F(CreditsTest, WithoutAnAudioDeviceTheyRunForTheWholeScroll) {
+  MusicEnabled = 1;
+  WithoutAudioDevice();
+  limit = 200000;
+  Leap(300, 98000);  // the whole scroll at once
+  ShowCredits();
+  EXPECT_GT(Elapsed(), 98300 + 1400);
+  EXPECT_LT(Elapsed(), 98300 + 2200);
+}
+
 TEST_F(CreditsTest, TitleMusicIsLeftAloneWithMusicOff) {
   const Ref<TChannel> before = TitleMusicChannel;
   Press(300, KEY_ESCAPE);

@@ -127,3 +127,14 @@ TEST_F(StoryTest, TitleMusicComesBackOnlyWhenAsked) {
     now = kStart;  // the script starts over
   }
 }
+
+TEST_F(StoryTest, WithoutAnAudioDeviceItRunsAsItWouldWithMusic) {
+  MusicEnabled = 1;
+  WithoutAudioDevice();
+  SkipSkyFade();
+  Clicks(400, 6);  // jump to the end of the scroll, four pictures, the last one out
+  ShowIntroStory(1);
+  const int64_t lastClick = 400 + 200 * 5;
+  EXPECT_GT(Elapsed(), lastClick + 1400) << "the pictures and the 1.5 s fade ran";
+  EXPECT_LT(Elapsed(), lastClick + 2200);
+}

@@ -18,6 +18,8 @@
 #include "game/effects/frame_time.h"
 #include "game/globals.h"
 #include "game/players/score_entry.h"
+#include "platform/audio.h"
+#include "platform/audio_device.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -63,6 +65,11 @@ class TitleTest : public testing::Test {
   }
 
   void TearDown() override {
+    if (audioTakenAway) {
+      ShutdownAudio();
+      setenv("SDL_AUDIODRIVER", audioDriver.c_str(), 1);
+      InitAudio();
+    }
     SetMillisecondClockSource(nullptr);
     ResetInputState();
     ResetDrawState();
@@ -70,6 +77,17 @@ class TitleTest : public testing::Test {
     unsetenv("KAGEROU_TITLE_TEST_FOLDER");
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+  }
+
+  // As on a machine whose sound cannot open: nothing plays, no channel reports playing.
+  void WithoutAudioDevice() {
+    const char* driver = getenv("SDL_AUDIODRIVER");
+    audioDriver = driver ? driver : "dummy";
+    audioTakenAway = true;
+    ShutdownAudio();
+    setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    InitAudio();
+    ASSERT_FALSE(AudioDeviceOpen());
   }
 
   // Milliseconds since the test began.
@@ -148,5 +166,7 @@ class TitleTest : public testing::Test {
 
   std::vector<Event> script;
   int holdFrameScale = 0;
+  bool audioTakenAway = false;
+  std::string audioDriver;
   static inline bool loaded = false;
 };

@@ -240,6 +240,30 @@ TEST_F(TextOnScreen, PixelRoundingPutsGlyphsOnWholeScreenPixels) {
   EXPECT_EQ(sy, 1.0f);
 }
 
+// On a screen half the field's size the pictures are shrunk by Mini at load
+// and the drawing scale makes up for it; a rounded glyph comes out the size
+// of an unrounded one, and where the pen puts the next one.
+TEST_F(TextOnScreen, PixelRoundedGlyphsAreShrunkOnceOnASmallScreen) {
+  if (!Open(840, 525)) GTEST_SKIP() << "no graphics mode";
+  FontFileBuilder file;
+  file.Record('A', "FACE", SolidPng(28, 28, 0xFFFFFFFF), {0, 0, 28, 28, 28});
+  for (int rounding : {0, 1}) {
+    SCOPED_TRACE(rounding);
+    ClearLetterboxScreen();
+    auto font = std::make_shared<TBitmapFont>();
+    font->Mini = 0.5f;
+    font->Load(StreamOver(file.Bytes()), FILTEREDIMAGE);
+    font->PhisicalPixelRounding = rounding;
+    font->DrawText("AA", 200, 200, 1);
+    const InkBox ink = FindInk(ReadFramePixels());
+    ASSERT_FALSE(ink.Empty());
+    // 28 glyph pixels are 28 field units, 14 screen pixels: two glyphs side by side.
+    EXPECT_NEAR(ink.right + 1 - ink.left, 28, 1);
+    EXPECT_NEAR(ink.bottom + 1 - ink.top, 14, 1);
+    EXPECT_NEAR(ink.left, 100, 1);
+  }
+}
+
 // A picture of both fonts for a person to look at.
 TEST_F(TextOnScreen, SampleLinesArtefact) {
   if (!Open(1680, 1050)) GTEST_SKIP() << "no graphics mode";

@@ -8,15 +8,9 @@
 
 void PaceFrame() {
   PresentFrame(-1);
-  if (LastFrameStamp > ClockNow()) LastFrameStamp = ClockNow();
-  int64_t elapsed = ClockNow() - LastFrameStamp;
+  int64_t elapsed = MillisecondsSince(LastFrameStamp);
   // Busy wait: sleeping overshoots the 16 ms too far.
-  while (elapsed < kFrameMilliseconds) {
-    int64_t now = ClockNow();
-    // The clock wrapped while waiting: start the frame again from here.
-    if (now < LastFrameStamp) LastFrameStamp = now;
-    elapsed = now - LastFrameStamp;
-  }
+  while (elapsed < kFrameMilliseconds) elapsed = MillisecondsSince(LastFrameStamp);
   FrameTimeScale = elapsed > kFrameMilliseconds ? 16.0 / static_cast<double>(elapsed) : 1.0;
   LastFrameStamp = ClockNow();
 }

@@ -60,14 +60,15 @@ void TParticle::Update() {
     CurrentAlpha += a * AlphaDelta;
     CurrentScale += a * ScaleDelta;
     LastMMill = now;
-    if (now - LastAMill > FrameDelay) {
+    if (MillisecondsSince(LastAMill) > FrameDelay) {
       CurrentFrame += 1;
       CurrentAlpha = ClampFloat(CurrentAlpha, 0, 1);
       if (CurrentFrame > AnimEnd) CurrentFrame = PingPong == 0 ? AnimStart : AnimEnd;
       LastAMill = now;
     }
   }
-  if (now - LifeTime > Duration) {
+  // Wrap-safe, or a particle made just before the clock wraps would never leave.
+  if (MillisecondsSince(LifeTime) > Duration) {
     if (Body) Body->Free();
     if (Shape) Shape->Free();
     ParticleList.Remove(shared_from_this());

@@ -15,10 +15,10 @@ struct Burst {
   float grav;
 };
 
-// A zero origin is a request for a random one, x before y.
+// Random origins are drawn x before y, ahead of any other random number.
 Burst MakeBurst(int x, int y, int z, int layer, float grav) {
-  if (x == 0) x = RandomInt(100, 1580);
-  if (y == 0) y = RandomInt(150, 350);
+  if (x == spark::RandomOrigin) x = RandomInt(100, 1580);
+  if (y == spark::RandomOrigin) y = RandomInt(150, 350);
   return {x, y, z, layer, grav};
 }
 
@@ -121,6 +121,8 @@ void spark::DrawSparks(int layer) {
     float sx = s->OriginX + s->x / s->z * kProjection;
     float sy = s->OriginY + s->y / s->z * kProjection;
     s->Alpha -= 0.01f;
+    // Past the eye the projection mirrors it and its scale runs away.
+    if (s->z <= 0) continue;
     SetColor(TruncateToInt(s->r), TruncateToInt(s->g), TruncateToInt(s->b));
     SetAlpha(s->Alpha);
     float q = (s->OriginZ + 30) / s->z;

@@ -1,6 +1,8 @@
 #pragma once
 // Glitter: bursts of glowing dots flying apart in a small perspective space,
 // drawn additively, one layer at a time. They live on SparkList.
+#include <limits>
+
 #include "platform/object.h"
 
 class spark {
@@ -15,9 +17,14 @@ class spark {
   int OriginX = 0, OriginY = 0;
   int OriginZ = 0;  // size term: drawn at (OriginZ + 30) / z
 
-  // Moves and draws the sparks of one layer; spent sparks of any layer leave.
+  // An origin coordinate that asks for a random one; every other value,
+  // 0 included, is a place on the screen.
+  static constexpr int RandomOrigin = std::numeric_limits<int>::min();
+
+  // Moves and draws the sparks of one layer; spent sparks of any layer leave,
+  // and a spark at or behind the eye (depth 0 or less) flies on unseen.
   static void DrawSparks(int layer);
-  // x 0 picks a random origin x, then y 0 a random origin y.
+  // A RandomOrigin x picks a random origin x, then a RandomOrigin y a random y.
   static void AddSparks(int count, int x, int y, int z, int layer, float grav);
   static void AddMadSparks(int count, int x, int y, int z, float alpha, float speed, int layer,
                            float grav);

@@ -34,6 +34,11 @@ void SpawnNinja(int x, int y) {
   ninja->Dashing->Reset();
   ninja->WaterRunning->Time = 0;
   ninja->WaterRunning->Reset();
+  // The trail starts where the ninja does, so an early dash leaves its ghosts
+  // behind the ninja and not in the field's corner.
+  ninja->LastX.fill(x);
+  ninja->LastY.fill(y);
+  ninja->LastF.fill(static_cast<int>(ninja->Anim->CFrame));
 
   NinjaList.AddLast(ninja);
   body->SetData(ninja);

@@ -16,6 +16,9 @@
 namespace {
 struct TCredits {
   Ref<TChannel> Music;
+  // False when the music could not start (no audio device, no sound): the
+  // credits then run for the scroll's own length.
+  bool MusicStarted = false;
   Ref<TCountDown> Scroll;
   Ref<TCountDown> Fade;
   int Fading = 0;
@@ -43,7 +46,7 @@ bool CreditsFrame(TCredits& credits) {
     credits.Fading = 1;
     credits.Fade->Reset();
   }
-  if (MusicEnabled == 1 && !credits.Music->Playing()) return false;
+  if (MusicEnabled == 1 && credits.MusicStarted && !credits.Music->Playing()) return false;
   if (credits.Fading) {
     credits.Fade->CountDown();
     credits.Music->SetVolume(static_cast<float>(credits.Fade->Percentage(1.0)));
@@ -67,6 +70,7 @@ void ShowCredits() {
     StopTitleMusic();
     Ref<TSound> music = LoadSound("pak::Music\\DJ-memories.ogg", 0);
     PlaySound(music, credits.Music);
+    credits.MusicStarted = credits.Music->Playing() != 0;
   }
   credits.Scroll = TCountDown::Create(98.0f);
   credits.Fade = TCountDown::Create(1.5f);

@@ -20,7 +20,7 @@ namespace {
 bool FireworkBurst() {
   const int wait = RandomInt(800, 1000);
   if (ClockNow() - LastFireworkBurst <= wait) return false;
-  spark::AddSparks(RandomInt(400, 600), 0, 0, 0, 0, 1.0f);
+  spark::AddSparks(RandomInt(400, 600), spark::RandomOrigin, spark::RandomOrigin, 0, 0, 1.0f);
   LastFireworkBurst = ClockNow();
   return true;
 }

@@ -1,4 +1,4 @@
 #pragma once
-// Darkens the whole picture. Sets scale 1 and a full-size viewport, which stay;
-// an alpha of 0 or less draws nothing.
+// Darkens the whole picture, bars included. Sets scale 1, which stays; the
+// viewport in force is put back. An alpha of 0 or less draws nothing.
 void DrawFadeOverlay(float alpha);

@@ -41,6 +41,9 @@ constexpr int kStoryLineCount = sizeof(kStoryLines) / sizeof(kStoryLines[0]);
 
 struct TStory {
   Ref<TChannel> Music;
+  // False when the music could not start (no audio device, no sound): the
+  // story then keeps its own timing instead of ending with the music.
+  bool MusicStarted = false;
   Ref<TChannel> IntroChannel;
   Ref<TImage> Figures[4];
   Ref<TCountDown> Scroll;
@@ -110,7 +113,7 @@ bool StoryFrame(TStory& story) {
   const int y0 = static_cast<int>(950 - story.Scroll->Percentage2(850));
   ClearLetterboxScreen();
   if (WasKeyPressed(KEY_ESCAPE) && story.Fading == 0) story.StartFade();
-  if (MusicEnabled == 1 && !story.Music->Playing()) return false;
+  if (MusicEnabled == 1 && story.MusicStarted && !story.Music->Playing()) return false;
   if (story.Fading) {
     story.Fade->CountDown();
     story.Music->SetVolume(static_cast<float>(story.Fade->Percentage(1.0)));
@@ -145,6 +148,7 @@ void ShowIntroStory(int restartTitleMusic) {
   StopTitleMusic();
   Ref<TSound> music = LoadSound("pak::Music\\IntroMusic.ogg", 1);
   PlaySound(music, story.Music);
+  story.MusicStarted = story.Music->Playing() != 0;
 
   story.Scroll = TCountDown::Create(35.0f);
   story.Fade = TCountDown::Create(1.5f);
