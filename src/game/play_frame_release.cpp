@@ -32,7 +32,8 @@ void ShowReleaseGlow(double x, double y) {
 }  // namespace
 
 void RunReleaseWave() {
-  if (ClockNow() - LastRelease <= kWaveMilliseconds || LevelOver != 0 || LevelStarted != 1) return;
+  // Wrap-safe: a wave due across the clock's wrap still comes, a wave later.
+  if (MillisecondsSince(LastRelease) <= kWaveMilliseconds || LevelOver != 0 || LevelStarted != 1) return;
   for (const Ref<TObstacle>& o : ObstacleList) {
     if (o->ObType != kEntranceObType || NinjasToRelease <= 0) continue;
     ShowReleaseGlow(o->X, o->Y);

@@ -1,4 +1,6 @@
 // The play frame's own steps, run one at a time on prepared state.
+#include <limits>
+
 #include "game/ninjas/ninja.h"
 #include "game/play_frame_steps.h"
 #include "game/world/obstacle.h"
@@ -124,6 +126,23 @@ TEST_F(PlayFrameStepsTest, WavesComeOnlyOnceStartedNotOverAndMoreThanHalfASecond
     RunReleaseWave();
     EXPECT_EQ(NinjaList.Count(), c.released) << c.started << c.over << " " << c.sinceLast;
   }
+}
+
+TEST_F(PlayFrameStepsTest, WavesGoOnAcrossTheClocksWrap) {
+  LevelSpace = CPSpace::Create();
+  AddEntrance(200, 300);
+  NinjasToRelease = 10;
+  LevelStarted = 1;
+  LevelOver = 0;
+  // The fixture's clock keeps a budget from its start; this one just wraps.
+  uint32_t clock = std::numeric_limits<int>::max() - 100u;
+  SetMillisecondClockSource([&clock] { return static_cast<int>(clock); });
+  LastRelease = static_cast<int>(clock);
+  for (int frame = 0; frame < 200; ++frame) {
+    clock += 16u;
+    RunReleaseWave();
+  }
+  EXPECT_GE(NinjaList.Count(), 4) << "about six waves in 3.2 s, one lost to the wrap";
 }
 
 TEST_F(PlayFrameStepsTest, AWaveWithNobodyLeftStillRestartsTheWait) {

@@ -19,7 +19,7 @@ namespace {
 // A burst of one random colour somewhere in the sky every 800 to 1000 ms.
 bool FireworkBurst() {
   const int wait = RandomInt(800, 1000);
-  if (ClockNow() - LastFireworkBurst <= wait) return false;
+  if (MillisecondsSince(LastFireworkBurst) <= wait) return false;
   spark::AddSparks(RandomInt(400, 600), spark::RandomOrigin, spark::RandomOrigin, 0, 0, 1.0f);
   LastFireworkBurst = ClockNow();
   return true;
