@@ -37,6 +37,21 @@ TEST_P(LevelSolutionTest, IsLostWithOnlyTheStartClick) {
               r.Title.c_str(), r.Saved, r.Needed, r.EndFrame);
 }
 
+// The random state, the clock and the input are all the replay's own: a
+// second run of the solution in the same process is the same run.
+TEST_P(LevelSolutionTest, GivesTheSameRunEveryTime) {
+  std::vector<SolutionStep> steps;
+  std::string error;
+  ASSERT_TRUE(ReadSolutionFile(SolutionPath(GetParam()), steps, error)) << error;
+  const ReplayResult first = Replay(GetParam(), steps);
+  RunScore = ShownScore = ShurikensHeld = 0;
+  const ReplayResult second = Replay(GetParam(), steps);
+  ASSERT_TRUE(first.Finished && second.Finished);
+  EXPECT_EQ(first.EndFrame, second.EndFrame);
+  EXPECT_EQ(first.Saved, second.Saved);
+  EXPECT_EQ(first.Trace, second.Trace);
+}
+
 std::string LevelName(const ::testing::TestParamInfo<int>& info) {
   char name[16];
   std::snprintf(name, sizeof name, "LV%03d", info.param);
