@@ -58,6 +58,24 @@ std::string LevelName(const ::testing::TestParamInfo<int>& info) {
   return name;
 }
 
+// The levels that bring in a new power are lost with the best try that uses
+// only the powers met before it.
+class NewPowerLevelTest : public LevelReplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NewPowerLevelTest, IsLostWithoutItsNewPower) {
+  char path[96];
+  std::snprintf(path, sizeof path, "%s/tests/levels/without_new_power/LV%03d.txt", KAGEROU_SOURCE_DIR,
+                GetParam());
+  std::vector<SolutionStep> steps;
+  std::string error;
+  ASSERT_TRUE(ReadSolutionFile(path, steps, error)) << error;
+  const ReplayResult r = Replay(GetParam(), steps);
+  ASSERT_TRUE(r.Finished) << "the level never ended";
+  EXPECT_FALSE(r.Won()) << r.Title << ": saved " << r.Saved << " of " << r.Needed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NewPowerLevelTest, ::testing::Values(2, 4, 5), LevelName);
+
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionTest, ::testing::ValuesIn(SolvedLevels()),
                          LevelName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelSolutionTest);
