@@ -1,0 +1,85 @@
+// Over the whole set of levels, played with their solutions, every collision
+// rule that play can reach happens at least once, every obstacle kind with a
+// body is touched, and enough shurikens are collected to buy slow motion.
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "level_replay_fixture.h"
+#include "rule_coverage.h"
+
+namespace {
+
+class RuleCoverageTest : public LevelReplayTest {
+ protected:
+  void OnClockRead() override {
+    LevelLoopTest::OnClockRead();
+    if (!watching_ || CurrentLevel != watchedLevel_ || FrameTimer->TickCount == watchedTick_) return;
+    if (watchedTick_ < 0) {
+      WatchCollisionRules(*watching_);
+      shurikensBefore_ = ShurikensHeld;
+      for (const Ref<TObstacle>& o : ObstacleList)
+        if (o->Body) bodied_.insert(o->Name.substr(o->Name.rfind('\\') + 1));
+    }
+    watchedTick_ = FrameTimer->TickCount;
+    WatchArrowHits(*watching_);
+    shurikens_ = ShurikensHeld - shurikensBefore_;
+  }
+
+  // The rules and kinds one level shows with its solution.
+  TRuleCoverage Watch(int level) {
+    TRuleCoverage coverage;
+    std::vector<SolutionStep> steps;
+    std::string error;
+    EXPECT_TRUE(ReadSolutionFile(SolutionPath(level), steps, error)) << error;
+    watching_ = &coverage;
+    watchedLevel_ = level;
+    watchedTick_ = -1;
+    shurikens_ = 0;
+    const ReplayResult r = Replay(level, steps);
+    watching_ = nullptr;
+    EXPECT_TRUE(r.Won()) << "level " << level;
+    return coverage;
+  }
+
+  std::set<std::string> bodied_;
+  int shurikens_ = 0;
+
+ private:
+  TRuleCoverage* watching_ = nullptr;
+  int watchedLevel_ = 0, watchedTick_ = -1, shurikensBefore_ = 0;
+};
+
+TEST_F(RuleCoverageTest, EveryRuleAndKindHappensInPlayOverTheSet) {
+  TRuleCoverage all;
+  int shurikens = 0;
+  for (int level : SolvedLevels()) {
+    const TRuleCoverage one = Watch(level);
+    shurikens += shurikens_;
+    std::printf("[ coverage ] LV%03d shurikens %d rules:", level, shurikens_);
+    for (const std::string& rule : one.rules) std::printf(" [%s]", rule.c_str());
+    std::printf("\n[ coverage ] LV%03d kinds:", level);
+    for (const std::string& kind : one.kinds) std::printf(" %s", kind.c_str());
+    std::printf("\n");
+    all.rules.insert(one.rules.begin(), one.rules.end());
+    all.kinds.insert(one.kinds.begin(), one.kinds.end());
+  }
+  // Every rule play can reach. A body particle never touches anything
+  // (the game makes none), and no template is a hazard without a kind.
+  for (const char* rule :
+       {"trigger", "moving obstacle lets ninja through", "home", "drowning", "water run",
+        "plant eats a ninja", "vanished ninja passes a plant", "tower fires",
+        "vanished ninja passes a tower", "arrow kills a ninja", "shuriken",
+        "chewing plant lets ninja through", "negative elasticity lets ninja through",
+        "fatal landing", "bounce", "boing", "turn at a wall", "wall climb", "ceiling",
+        "climbing ninja turned by a border", "ground", "dying ninja falls through",
+        "climbing ninja kept upright", "obstacles collide", "obstacle meets a border",
+        "joined obstacles pass", "negative elasticity lets obstacle through",
+        "plant eats an obstacle", "plant destroyed", "chewing plant meets an obstacle"})
+    EXPECT_TRUE(all.rules.count(rule)) << "never happens: " << rule;
+  for (const std::string& kind : bodied_)
+    EXPECT_TRUE(all.kinds.count(kind)) << "never touched: " << kind;
+  EXPECT_GE(shurikens, 5) << "slow motion can never be bought";
+}
+
+}  // namespace
