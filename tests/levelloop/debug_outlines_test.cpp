@@ -1,12 +1,14 @@
 // The debug view over a level with a groove joint.
 #include "game/level_loop_outlines.h"
 #include "level_loop_fixture.h"
+#include "support/fixture_levels.h"
 
 namespace {
 
 TEST_F(LevelLoopTest, TheDebugViewMarksGroovesAndTheGuideLine) {
-  StartLevel(5);
-  ASSERT_EQ(CurrentLevel, 5);
+  ASSERT_TRUE(CompileFixtureLevel(folder.Path(), 905));
+  StartLevel(905);
+  ASSERT_EQ(CurrentLevel, 905);
   ASSERT_TRUE(LevelSpace);
   SetClearColor(0, 0, 0);
   ClearLetterboxScreen();

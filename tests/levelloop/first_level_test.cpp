@@ -3,9 +3,10 @@
 
 namespace {
 
-// Level 1 is watched to the end; Space on its panel, then Space on the
-// new-ability screen leads to level 2, which is given up and left with Esc.
-TEST_F(LevelLoopTest, TheFirstLevelIsWonByWatchingAndSpaceLeadsOnToLevelTwo) {
+// Level 1 is won with a Flip dropped at the edge of its gap; Space on its
+// panel, then Space on the new-ability screen leads to level 2, which is
+// given up and left with Esc.
+TEST_F(LevelLoopTest, TheFirstLevelIsWonWithAFlipAndSpaceLeadsOnToLevelTwo) {
   InjectMouseMove(840, 200);  // away from every ninja: a held button on one recalls it
   constexpr int kClick = 60;  // once the fade-in is over
   struct Script {
@@ -18,6 +19,12 @@ TEST_F(LevelLoopTest, TheFirstLevelIsWonByWatchingAndSpaceLeadsOnToLevelTwo) {
     const int frame = FrameIndex();
     if (frame == kClick) InjectMouseButton(1, true);
     if (frame == kClick + 2) InjectMouseButton(1, false);
+    if (frame == kClick + 10) {  // the Flip slot of the bar
+      InjectMouseMove(95, 975);
+      InjectMouseButton(1, true);
+    }
+    if (frame == kClick + 11) InjectMouseMove(780, 860);
+    if (frame == kClick + 12) InjectMouseButton(1, false);
     if (CurrentLevel == 1 && !s->spaced && ResultShown == 1 && LevelTimer->TimeLeft <= 1000) {
       s->spaced = true;
       s->bonusScore = ShownScore;

@@ -59,6 +59,7 @@ ReplayResult LevelReplayTest::Replay(int level, const std::vector<SolutionStep>&
     *lastTick = tick;
     const int frame = tick - firstTick;
     if (frame == 0) LookAtSettledWorld(*result);
+    if (watch) watch(frame);
     if (frame > 0 && FrameTimeScale != 1.0) ++result->LongFrames;
     if (LevelOver == 1) {
       if (result->EndFrame < 0) {

@@ -30,6 +30,9 @@ class LevelReplayTest : public LevelLoopTest {
   // Plays `level` with `steps` until it is over, then leaves its panel.
   ReplayResult Replay(int level, const std::vector<SolutionStep>& steps);
 
+  // Called at the start of every frame of a replay, before its input.
+  std::function<void(int frame)> watch;
+
   // The clock for a replay: a millisecond per many reads (see the .cpp).
   void UseFrameClock();
   // The click that starts a level and touches nothing else.

@@ -1,4 +1,4 @@
-// The first level played through the input seams: powers dragged from the
+// The Dash level played through the input seams: powers dragged from the
 // bar, ninjas taking them, recalled and sacrificed under the cursor.
 #include <cmath>
 
@@ -167,14 +167,14 @@ class ScriptedPlayer {
 
 using NinjaPlaythrough = NinjaGameTest;
 
-TEST_F(NinjaPlaythrough, DragDashRecallAndSacrificeOnTheFirstLevel) {
+TEST_F(NinjaPlaythrough, DragDashRecallAndSacrificeOnTheDashLevel) {
   Seen seen;
   player = ScriptedPlayer(seen);
-  ASSERT_TRUE(Run([] { PlayLevels(1); }));
+  ASSERT_TRUE(Run([] { PlayLevels(2); }));
 
-  EXPECT_EQ(seen.dashStockBefore, 2);
-  EXPECT_EQ(seen.dashStockAfterTake, 1);
-  EXPECT_EQ(seen.dashStockAfterPlace, 1);
+  EXPECT_EQ(seen.dashStockBefore, 1);
+  EXPECT_EQ(seen.dashStockAfterTake, 0);
+  EXPECT_EQ(seen.dashStockAfterPlace, 0);
   EXPECT_EQ(seen.placedIcons, 1);
   EXPECT_TRUE(seen.ninjaDashed);
   EXPECT_GT(seen.fastestDash, 100);  // beyond the walking speed

@@ -15,6 +15,7 @@ class LooseFolder {
  public:
   // path uses "/" folders, relative to the scratch folder.
   void Write(const std::string& path, const std::string& data) const { folder_.Write(path, data); }
+  std::string operator/(const std::string& path) const { return folder_ / path; }
   // A template "Fix\<name>" with the given outline and triangle files.
   void Template(const std::string& name, const std::string& obs, const std::string& tri) const {
     Write("Fix/" + name + ".OBS", obs);

@@ -1,4 +1,5 @@
-// The first level played without a single click: its ninjas walk home.
+// The fixture levels played without the level loop: the first one's ninjas
+// walk home without a single click.
 #include "game/effects/particle.h"
 #include "game/ninjas/ninja_release.h"
 #include "game/ninjas/ninja_shape.h"
@@ -6,6 +7,8 @@
 #include "game/ninjas/power_icon.h"
 #include "game/startup_resources.h"
 #include "game/world/scene.h"
+#include "loose_files.h"
+#include "support/fixture_levels.h"
 #include "world_fixture.h"
 
 namespace {
@@ -17,6 +20,10 @@ class PlaythroughTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     BuildNinjaShape();
+  }
+  void Load(int number) {
+    ASSERT_TRUE(CompileFixtureLevel(folder / "", number));
+    StartLevel(number);
   }
 
   // Plays frames until the field is empty or the time is up: a ninja from
@@ -33,10 +40,12 @@ class PlaythroughTest : public WorldTest {
       if (NinjasToRelease == 0 && NinjaList.IsEmpty()) return;
     }
   }
+
+  LooseFolder folder;
 };
 
 TEST_F(PlaythroughTest, EveryNinjaOfTheFirstLevelReachesHome) {
-  StartLevel(1);
+  Load(901);
   Settle();
   Play(120);
   EXPECT_EQ(NinjasToRelease, 0);
@@ -45,7 +54,7 @@ TEST_F(PlaythroughTest, EveryNinjaOfTheFirstLevelReachesHome) {
   EXPECT_EQ(NinjasSaved, 10);
 }
 
-// Each sample level is won with one icon of the power it is built around;
+// Each fixture level is won with one icon of the power it is built around;
 // without it, no ninja gets home in the first 40 seconds.
 TEST_F(PlaythroughTest, EachLevelIsWonWithThePowerItAsksFor) {
   LoadGameResources();  // the icon and ninja pictures the pick-up test needs
@@ -55,20 +64,20 @@ TEST_F(PlaythroughTest, EachLevelIsWonWithThePowerItAsksFor) {
     int x, y;
   };
   const Case cases[] = {
-      {2, nullptr, 0, 0},  // the gate opens once a ninja turns back onto the switch
-      {3, WaterRunIconImage, 500, 860},
-      {4, VanishIconImage, 400, 860},
-      {5, nullptr, 0, 0},
-      {6, TowerIconImage, 845, 860},
+      {902, nullptr, 0, 0},  // the gate opens once a ninja turns back onto the switch
+      {903, WaterRunIconImage, 500, 860},
+      {904, VanishIconImage, 400, 860},
+      {905, nullptr, 0, 0},
+      {906, TowerIconImage, 845, 860},
   };
   for (const Case& c : cases) {
     if (c.icon) {
-      StartLevel(c.level);
+      Load(c.level);
       Settle();
       Play(40);
       EXPECT_EQ(NinjasSaved, 0) << "level " << c.level << " without its power";
     }
-    StartLevel(c.level);
+    Load(c.level);
     Settle();
     if (c.icon) PowerIconList.AddLast(NinjaPowerIcon::Create(c.icon, c.x, c.y));
     Play(LevelSeconds);

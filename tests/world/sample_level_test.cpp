@@ -1,17 +1,28 @@
-// The generated sample levels, loaded from Data.pak, settled and stepped.
+// The engine's fixture levels, loaded, settled and stepped.
 #include <cmath>
 
 #include "game/world/obstacle_motion.h"
 #include "platform/input.h"
+#include "loose_files.h"
+#include "support/fixture_levels.h"
 #include "world_fixture.h"
 
 namespace {
 
 float Distance(CPVect a, CPVect b) { return a.Sub(b).Length(); }
 
-TEST_F(WorldTest, FirstLevelLoadsEveryPlacementWhereTheFilePutsIt) {
-  StartLevel(1);
-  ASSERT_EQ(CurrentLevel, 1);
+class FixtureLevelTest : public WorldTest {
+ protected:
+  void Load(int number) {
+    ASSERT_TRUE(CompileFixtureLevel(folder / "", number));
+    StartLevel(number);
+  }
+  LooseFolder folder;
+};
+
+TEST_F(FixtureLevelTest, FirstLevelLoadsEveryPlacementWhereTheFilePutsIt) {
+  Load(901);
+  ASSERT_EQ(CurrentLevel, 901);
   ASSERT_TRUE(LevelSpace);
   EXPECT_EQ(ObstacleList.Count(), 9);
   EXPECT_EQ(NinjasToRelease, 10);
@@ -39,8 +50,8 @@ TEST_F(WorldTest, FirstLevelLoadsEveryPlacementWhereTheFilePutsIt) {
   EXPECT_EQ(grass->ScaleX, -1.0f);
 }
 
-TEST_F(WorldTest, MovingObstaclesFallAndComeToRestOnTheirLedge) {
-  StartLevel(2);
+TEST_F(FixtureLevelTest, MovingObstaclesFallAndComeToRestOnTheirLedge) {
+  Load(902);
   Ref<TObstacle> crate = Named("OBSTACLES\\CRATE");
   Ref<TObstacle> boulder = Named("OBSTACLES\\BOULDER");
   ASSERT_TRUE(crate && boulder);
@@ -51,8 +62,8 @@ TEST_F(WorldTest, MovingObstaclesFallAndComeToRestOnTheirLedge) {
   EXPECT_NEAR(crate->Body->GetVelocity().Length(), 0, 1);
 }
 
-TEST_F(WorldTest, ATriggeredGateTravelsToItsTargetAndStays) {
-  StartLevel(2);
+TEST_F(FixtureLevelTest, ATriggeredGateTravelsToItsTargetAndStays) {
+  Load(902);
   Settle();
   Ref<TObstacle> gate = Named("OBSTACLES\\GATE");
   Ref<TObstacle> trigger = Named("OBSTACLES\\SWITCH");
@@ -71,8 +82,8 @@ TEST_F(WorldTest, ATriggeredGateTravelsToItsTargetAndStays) {
   UpdatePhysics();
 }
 
-TEST_F(WorldTest, AGateLandingExactlyOnItsTargetStops) {
-  StartLevel(2);
+TEST_F(FixtureLevelTest, AGateLandingExactlyOnItsTargetStops) {
+  Load(902);
   Ref<TObstacle> gate = Named("OBSTACLES\\GATE");
   ASSERT_TRUE(gate);
   gate->Running = 1;
@@ -83,8 +94,8 @@ TEST_F(WorldTest, AGateLandingExactlyOnItsTargetStops) {
   EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
-TEST_F(WorldTest, CloudsDriftAndWrapFromTheRightEdgeToTheLeft) {
-  StartLevel(1);
+TEST_F(FixtureLevelTest, CloudsDriftAndWrapFromTheRightEdgeToTheLeft) {
+  Load(901);
   Ref<TObstacle> cloud = Named("OBSTACLES\\CLOUD1");
   ASSERT_TRUE(cloud);
   EXPECT_TRUE(cloud->xVel >= 0.08f && cloud->xVel <= 0.1f);
@@ -97,8 +108,8 @@ TEST_F(WorldTest, CloudsDriftAndWrapFromTheRightEdgeToTheLeft) {
   EXPECT_EQ(cloud->X, -100);
 }
 
-TEST_F(WorldTest, ACrateFallingIntoAPlantPodIsEatenForPoints) {
-  StartLevel(4);
+TEST_F(FixtureLevelTest, ACrateFallingIntoAPlantPodIsEatenForPoints) {
+  Load(904);
   Ref<TObstacle> crate = Named("OBSTACLES\\CRATE");
   Ref<TObstacle> pod = Named("OBSTACLES\\PLANTPOD");
   ASSERT_TRUE(crate && pod);
@@ -116,8 +127,8 @@ TEST_F(WorldTest, ACrateFallingIntoAPlantPodIsEatenForPoints) {
   EXPECT_EQ(RunScore, 3000);
 }
 
-TEST_F(WorldTest, JointsOfTheClockworkLevelHoldTheBridgeAndTheRail) {
-  StartLevel(5);
+TEST_F(FixtureLevelTest, JointsOfTheClockworkLevelHoldTheBridgeAndTheRail) {
+  Load(905);
   ASSERT_EQ(JointList.Count(), 5);
   for (const Ref<TJoint>& j : JointList) EXPECT_TRUE(j->Joint) << j->JointType;
   Ref<TObstacle> left = FindObstacle(10);
@@ -142,28 +153,28 @@ TEST_F(WorldTest, JointsOfTheClockworkLevelHoldTheBridgeAndTheRail) {
   EXPECT_NEAR(Distance(spinner->Body->GetPosition(), NewVect(840, 450)), 0, 1);
 }
 
-TEST_F(WorldTest, LoadingTheNextLevelDropsThePreviousSpace) {
-  StartLevel(5);
+TEST_F(FixtureLevelTest, LoadingTheNextLevelDropsThePreviousSpace) {
+  Load(905);
   std::weak_ptr<CPSpace> previous = LevelSpace;
   std::weak_ptr<CPBody> plank = FindObstacle(10)->Body;
   Settle();
-  StartLevel(1);
+  Load(901);
   EXPECT_TRUE(previous.expired());
   EXPECT_TRUE(plank.expired());
   EXPECT_TRUE(JointList.IsEmpty());
   EXPECT_EQ(ObstacleList.Count(), 9);
 }
 
-TEST_F(WorldTest, NoLevelFileEndsTheRun) {
-  StartLevel(1);
+TEST_F(FixtureLevelTest, NoLevelFileEndsTheRun) {
+  Load(901);
   InjectKeyEvent(KEY_ESCAPE, true);  // leaves the end screen at once
   StartLevel(998);
   EXPECT_EQ(LevelsExhausted, 1);
-  EXPECT_EQ(CurrentLevel, 1);
+  EXPECT_EQ(CurrentLevel, 901);
   EXPECT_EQ(ObstacleList.Count(), 9);  // the world stays as it was
 }
 
-TEST_F(WorldTest, LevelZeroAndBelowLowerTheLevelAndChangeNothing) {
+TEST_F(FixtureLevelTest, LevelZeroAndBelowLowerTheLevelAndChangeNothing) {
   for (int level : {0, -3}) {
     StartLevel(level);
     EXPECT_EQ(LevelsExhausted, 0);
