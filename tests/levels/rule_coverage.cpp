@@ -94,7 +94,10 @@ int WatchedNinjaCollision(TRuleCoverage& c, const Ref<CPShape>& a, const Ref<CPS
         else if (obstacle->LastFire != lastFire) c.rules.insert("tower fires");
         return result;
       case TObstacle::Shuriken:
-        if (shurikenDead == 0) c.rules.insert("shuriken");
+        if (shurikenDead == 0 && obstacle->Dead == 1) {
+          c.rules.insert("shuriken");
+          ++c.shurikens;
+        }
         return result;
       case TObstacle::ManEatingPlantChomp:
         c.rules.insert("chewing plant lets ninja through");

@@ -10,6 +10,7 @@
 struct TRuleCoverage {
   std::set<std::string> rules;
   std::set<std::string> kinds;
+  int shurikens = 0;  // collected
 };
 
 // Wraps the callbacks of the level space in force; what they decide from

@@ -17,13 +17,11 @@ class RuleCoverageTest : public LevelReplayTest {
     if (!watching_ || CurrentLevel != watchedLevel_ || FrameTimer->TickCount == watchedTick_) return;
     if (watchedTick_ < 0) {
       WatchCollisionRules(*watching_);
-      shurikensBefore_ = ShurikensHeld;
       for (const Ref<TObstacle>& o : ObstacleList)
         if (o->Body) bodied_.insert(o->Name.substr(o->Name.rfind('\\') + 1));
     }
     watchedTick_ = FrameTimer->TickCount;
     WatchArrowHits(*watching_);
-    shurikens_ = ShurikensHeld - shurikensBefore_;
   }
 
   // The rules and kinds one level shows with its solution.
@@ -35,7 +33,6 @@ class RuleCoverageTest : public LevelReplayTest {
     watching_ = &coverage;
     watchedLevel_ = level;
     watchedTick_ = -1;
-    shurikens_ = 0;
     const ReplayResult r = Replay(level, steps);
     watching_ = nullptr;
     EXPECT_TRUE(r.Won()) << "level " << level;
@@ -43,11 +40,10 @@ class RuleCoverageTest : public LevelReplayTest {
   }
 
   std::set<std::string> bodied_;
-  int shurikens_ = 0;
 
  private:
   TRuleCoverage* watching_ = nullptr;
-  int watchedLevel_ = 0, watchedTick_ = -1, shurikensBefore_ = 0;
+  int watchedLevel_ = 0, watchedTick_ = -1;
 };
 
 TEST_F(RuleCoverageTest, EveryRuleAndKindHappensInPlayOverTheSet) {
@@ -55,8 +51,8 @@ TEST_F(RuleCoverageTest, EveryRuleAndKindHappensInPlayOverTheSet) {
   int shurikens = 0;
   for (int level : SolvedLevels()) {
     const TRuleCoverage one = Watch(level);
-    shurikens += shurikens_;
-    std::printf("[ coverage ] LV%03d shurikens %d rules:", level, shurikens_);
+    shurikens += one.shurikens;
+    std::printf("[ coverage ] LV%03d shurikens %d rules:", level, one.shurikens);
     for (const std::string& rule : one.rules) std::printf(" [%s]", rule.c_str());
     std::printf("\n[ coverage ] LV%03d kinds:", level);
     for (const std::string& kind : one.kinds) std::printf(" %s", kind.c_str());
