@@ -2,10 +2,12 @@
 // rule that play can reach happens at least once, every obstacle kind with a
 // body is touched, and enough shurikens are collected to buy slow motion.
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 
 #include "level_replay_fixture.h"
+#include "game/world/obstacle.h"
 #include "rule_coverage.h"
 
 namespace {
@@ -15,11 +17,10 @@ class RuleCoverageTest : public LevelReplayTest {
   void OnClockRead() override {
     LevelLoopTest::OnClockRead();
     if (!watching_ || CurrentLevel != watchedLevel_ || FrameTimer->TickCount == watchedTick_) return;
-    if (watchedTick_ < 0) {
-      WatchCollisionRules(*watching_);
-      for (const Ref<TObstacle>& o : ObstacleList)
-        if (o->Body) bodied_.insert(o->Name.substr(o->Name.rfind('\\') + 1));
-    }
+    // The level space is new by the first clock read of the level, but its
+    // obstacles may still be loading then.
+    if (watchedTick_ < 0) WatchCollisionRules(*watching_);
+    for (const Ref<TObstacle>& o : ObstacleList) placed_.insert(ShortName(o->Name));
     watchedTick_ = FrameTimer->TickCount;
     WatchArrowHits(*watching_);
   }
@@ -39,7 +40,11 @@ class RuleCoverageTest : public LevelReplayTest {
     return coverage;
   }
 
-  std::set<std::string> bodied_;
+  static std::string ShortName(const std::string& name) {
+    return name.substr(name.rfind('\\') + 1);
+  }
+
+  std::set<std::string> placed_;
 
  private:
   TRuleCoverage* watching_ = nullptr;
@@ -73,8 +78,21 @@ TEST_F(RuleCoverageTest, EveryRuleAndKindHappensInPlayOverTheSet) {
         "joined obstacles pass", "negative elasticity lets obstacle through",
         "plant eats an obstacle", "plant destroyed", "chewing plant meets an obstacle"})
     EXPECT_TRUE(all.rules.count(rule)) << "never happens: " << rule;
-  for (const std::string& kind : bodied_)
-    EXPECT_TRUE(all.kinds.count(kind)) << "never touched: " << kind;
+  // Every template the generator writes is placed somewhere; one with a
+  // body is touched in play, one without is scenery.
+  const std::filesystem::path templates = std::string(KAGEROU_BINARY_DIR) + "/content/Obstacles";
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(templates)) {
+    if (entry.path().extension() != ".OBS") continue;
+    ++seen;
+    const std::string stem = entry.path().stem().string();
+    Ref<TObstacle> t = TObstacle::LoadObstacle("Obstacles\\" + stem);
+    ASSERT_TRUE(t) << stem;
+    EXPECT_TRUE(placed_.count(ShortName(t->Name))) << "never placed: " << stem;
+    if (t->VectCount > 0 || !t->Circs.IsEmpty())
+      EXPECT_TRUE(all.kinds.count(ShortName(t->Name))) << "never touched: " << stem;
+  }
+  EXPECT_GT(seen, 0);
   EXPECT_GE(shurikens, 5) << "slow motion can never be bought";
 }
 
