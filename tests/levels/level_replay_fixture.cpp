@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/ninjas/ninja.h"
 #include "game/world/level_file.h"
+#include "physics/chipmunk.h"
 #include "platform/random.h"
 #include "platform/stream.h"
 
@@ -30,6 +32,20 @@ int ObstaclesInFile(int level) {
   std::string error;
   if (ReadLevelFile(*stream, file, error) != LevelReadResult::Ok) return -1;
   return static_cast<int>(file.Obstacles.size());
+}
+
+// Folds the frame's ninjas and counters into the run's trace.
+void TraceFrame(uint64_t& trace, int frame) {
+  auto mix = [&trace](int64_t v) { trace = (trace ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
+  mix(frame);
+  mix(NinjasSaved);
+  mix(RunScore);
+  mix(NinjaList.Count());
+  for (const Ref<TNinja>& n : NinjaList) {
+    const CPVect p = n->Body->GetPosition();
+    mix(static_cast<int64_t>(p.x * 100));
+    mix(static_cast<int64_t>(p.y * 100));
+  }
 }
 
 void LookAtSettledWorld(ReplayResult& r) {
@@ -61,6 +77,7 @@ ReplayResult LevelReplayTest::Replay(int level, const std::vector<SolutionStep>&
     if (frame == 0) LookAtSettledWorld(*result);
     if (watch) watch(frame);
     if (frame > 0 && FrameTimeScale != 1.0) ++result->LongFrames;
+    TraceFrame(result->Trace, frame);
     if (LevelOver == 1) {
       if (result->EndFrame < 0) {
         result->EndFrame = frame;

@@ -4,6 +4,7 @@
 // set to the game's start value before the level loads, the clock moves so
 // slowly per read that the pacing waits every frame out to exactly 16 ms, and
 // the input of each frame is fed at the first clock read of that frame.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct ReplayResult {
   int ObstaclesInFile = -1, ObstaclesAtStart = -1;
   int DeadAtStart = 0, RunningAtStart = 0;
   int LongFrames = 0;  // frames that took more than 16 ms
+  uint64_t Trace = 14695981039346656037ull;  // every frame's ninjas and counters, hashed
   bool Won() const { return Finished && Saved >= Needed; }
 };
 

@@ -37,11 +37,44 @@ TEST_P(LevelSolutionTest, IsLostWithOnlyTheStartClick) {
               r.Title.c_str(), r.Saved, r.Needed, r.EndFrame);
 }
 
+// The random state, the clock and the input are all the replay's own: a
+// second run of the solution in the same process is the same run.
+TEST_P(LevelSolutionTest, GivesTheSameRunEveryTime) {
+  std::vector<SolutionStep> steps;
+  std::string error;
+  ASSERT_TRUE(ReadSolutionFile(SolutionPath(GetParam()), steps, error)) << error;
+  const ReplayResult first = Replay(GetParam(), steps);
+  RunScore = ShownScore = ShurikensHeld = 0;
+  const ReplayResult second = Replay(GetParam(), steps);
+  ASSERT_TRUE(first.Finished && second.Finished);
+  EXPECT_EQ(first.EndFrame, second.EndFrame);
+  EXPECT_EQ(first.Saved, second.Saved);
+  EXPECT_EQ(first.Trace, second.Trace);
+}
+
 std::string LevelName(const ::testing::TestParamInfo<int>& info) {
   char name[16];
   std::snprintf(name, sizeof name, "LV%03d", info.param);
   return name;
 }
+
+// The levels that bring in a new power are lost with the best try that uses
+// only the powers met before it.
+class NewPowerLevelTest : public LevelReplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NewPowerLevelTest, IsLostWithoutItsNewPower) {
+  char path[96];
+  std::snprintf(path, sizeof path, "%s/tests/levels/without_new_power/LV%03d.txt", KAGEROU_SOURCE_DIR,
+                GetParam());
+  std::vector<SolutionStep> steps;
+  std::string error;
+  ASSERT_TRUE(ReadSolutionFile(path, steps, error)) << error;
+  const ReplayResult r = Replay(GetParam(), steps);
+  ASSERT_TRUE(r.Finished) << "the level never ended";
+  EXPECT_FALSE(r.Won()) << r.Title << ": saved " << r.Saved << " of " << r.Needed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NewPowerLevelTest, ::testing::Values(2, 4, 5), LevelName);
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionTest, ::testing::ValuesIn(SolvedLevels()),
                          LevelName);
