@@ -35,7 +35,7 @@
 
 namespace {
 
-// Level 5 (fifteen ninjas, spinners, a bridge) and level 16, the busiest:
+// Level 5, as the benchmark has always measured, and level 16, the busiest:
 // twenty-four ninjas from two gates, a stack of crates, a five-plank bridge.
 constexpr int BenchLevels[] = {5, 16};
 constexpr int FrameMilliseconds = 16;
