@@ -1,4 +1,4 @@
-// One play frame of the busiest sample level on a 1680 x 1050 offscreen
+// One play frame of level 5 and of the busiest level on a 1680 x 1050 offscreen
 // window (software renderer), a few seconds after the click, with ninjas on
 // the field; reported in milliseconds per frame.
 #include <benchmark/benchmark.h>
@@ -35,7 +35,9 @@
 
 namespace {
 
-constexpr int BusiestLevel = 5;  // the most obstacles, and fifteen ninjas
+// Level 5, as the benchmark has always measured, and level 16, the busiest:
+// twenty-four ninjas from two gates, a stack of crates, a five-plank bridge.
+constexpr int BenchLevels[] = {5, 16};
 constexpr int FrameMilliseconds = 16;
 constexpr int WarmUpFrames = 5000 / FrameMilliseconds;  // several release waves out
 constexpr int MeasuredFrames = 240;                     // about four seconds of play
@@ -69,7 +71,7 @@ void PlayOneFrame(bool present) {
 
 // The level loaded and settled as the level loop does it, clicked, and
 // played until several waves of ninjas are out.
-bool StartBusiestLevel() {
+bool StartBenchLevel(int level) {
   if (!LoadGame()) return false;
   ObstacleList.Clear();
   ClearNinjas();
@@ -78,7 +80,7 @@ bool StartBusiestLevel() {
   SparkList.Clear();
   ResetInputState();
   InjectMouseMove(840, 200);  // on nothing: no hover glow, no recall
-  StartLevel(BusiestLevel);
+  StartLevel(level);
   if (!LevelSpace) return false;
   FrameTimer->Reset();
   LevelOver = 0;
@@ -102,7 +104,7 @@ void ReportWorld(benchmark::State& state) {
 }
 
 void PlayFrame(benchmark::State& state, bool present) {
-  if (!StartBusiestLevel()) {
+  if (!StartBenchLevel(static_cast<int>(state.range(0)))) {
     state.SkipWithError("no offscreen window or no sample level in Data.pak");
     return;
   }
@@ -115,7 +117,7 @@ void BM_PlayFrameNotPresented(benchmark::State& state) { PlayFrame(state, false)
 
 // The physics part alone, with the same ninjas on the field.
 void BM_PlayFramePhysics(benchmark::State& state) {
-  if (!StartBusiestLevel()) {
+  if (!StartBenchLevel(static_cast<int>(state.range(0)))) {
     state.SkipWithError("no offscreen window or no sample level in Data.pak");
     return;
   }
@@ -130,7 +132,7 @@ void BM_PlayFramePhysics(benchmark::State& state) {
 // own: where the time goes. Counters are microseconds per frame. The level-over
 // test, the pause test and the dragged icon cost nothing here and are left out.
 void BM_PlayFrameSections(benchmark::State& state) {
-  if (!StartBusiestLevel()) {
+  if (!StartBenchLevel(static_cast<int>(state.range(0)))) {
     state.SkipWithError("no offscreen window or no sample level in Data.pak");
     return;
   }
@@ -164,9 +166,14 @@ void BM_PlayFrameSections(benchmark::State& state) {
     state.counters[steps[i].first] = 1e6 * seconds[i] / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
-BENCHMARK(BM_PlayFrameNotPresented)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
-BENCHMARK(BM_PlayFramePhysics)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
-BENCHMARK(BM_PlayFrameSections)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
+void BenchLevelArgs(benchmark::internal::Benchmark* b) {
+  for (int level : BenchLevels) b->Arg(level);
+  b->ArgName("level")->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
+}
+
+BENCHMARK(BM_PlayFrame)->Apply(BenchLevelArgs);
+BENCHMARK(BM_PlayFrameNotPresented)->Apply(BenchLevelArgs);
+BENCHMARK(BM_PlayFramePhysics)->Apply(BenchLevelArgs);
+BENCHMARK(BM_PlayFrameSections)->Apply(BenchLevelArgs);
 
 }  // namespace

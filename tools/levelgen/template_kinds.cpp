@@ -36,6 +36,18 @@ std::vector<ObstacleTemplate> Build() {
   t.outline = {{-150, 30}, {150, -30}, {150, 30}};
   add(t);
 
+  // A steep wedge, 45 degrees, rising to the right; mirrored it falls to the right.
+  t = Make("Wedge", 120, 120, PictureStyle::Stone);
+  t.outline = {{-60, 60}, {60, -60}, {60, 60}};
+  add(t);
+
+  // A paper screen: it has a body, but negative elasticity lets ninjas and
+  // obstacles pass through it.
+  t = Make("Screen", 60, 200, PictureStyle::Paper);
+  t.outline = Box(60, 200);
+  t.elasticity = -1.0f;
+  add(t);
+
   t = Make("Plank", 240, 20, PictureStyle::Wood);
   t.outline = Box(240, 20);
   t.mass = 8;

@@ -14,7 +14,7 @@ struct TemplateCircle {
 };
 
 enum class PictureStyle { Stone, Wood, Crate, Ball, Gate, Hut, Water, Plant, PlantPod, Tower,
-                          Shuriken, Switch, Cloud, Lantern, Grass, Spinner, Bush };
+                          Shuriken, Switch, Cloud, Lantern, Grass, Spinner, Bush, Paper };
 
 struct ObstacleTemplate {
   std::string name;  // archive name without extension, "\" separated

@@ -226,6 +226,21 @@ void Draw(cairo_t* cr, const ObstacleTemplate& t) {
       }
       cairo_fill(cr);
       break;
+    case PictureStyle::Paper:
+      Rgb(cr, 245, 235, 205, 0.55);
+      cairo_rectangle(cr, 3, 3, w - 6, h - 6);
+      cairo_fill(cr);
+      Rgb(cr, 90, 60, 30);
+      cairo_set_line_width(cr, 3);
+      cairo_rectangle(cr, 3, 3, w - 6, h - 6);
+      for (double y = h / 4; y < h - 4; y += h / 4) {
+        cairo_move_to(cr, 3, y);
+        cairo_line_to(cr, w - 3, y);
+      }
+      cairo_move_to(cr, w / 2, 3);
+      cairo_line_to(cr, w / 2, h - 3);
+      cairo_stroke(cr);
+      break;
     case PictureStyle::Spinner:
       FillOutline(cr, t, 90, 110, 160, 30, 40, 70);
       Disc(cr, w / 2, h / 2, 10, 200, 200, 210);
