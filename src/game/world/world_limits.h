@@ -34,9 +34,10 @@ constexpr float TurnToTarget = 999;
 constexpr int MaxTargetDegrees = 3600;
 
 // Shapes: triangles plus circles of one template, and of all obstacles of a
-// level together; outline points of one template.
+// level together (the sample levels use under 30; shapes piled on each other
+// cost the solver the square of their number); outline points of a template.
 constexpr int MaxTemplateShapes = 64;
-constexpr int MaxLevelShapes = 512;
+constexpr int MaxLevelShapes = 256;
 constexpr int MaxOutlinePoints = 1024;
 
 constexpr bool InFieldX(double x) { return x >= MinX && x <= MaxX; }
