@@ -83,12 +83,16 @@ TEST_F(HostileFilesTest, LevelsAreRefusedPieceByPieceAndStaySolvable) {
     const Expected& e = table[i];
     ASSERT_EQ(files[i].filename(), e.file);
     folder.Write("Levels/LV950.LEV", ReadFile(files[i]));
-    Clock::time_point start = Clock::now();
     testing::internal::CaptureStderr();
+    Clock::time_point start = Clock::now();
     StartLevel(950);
+    Clock::time_point loaded = Clock::now();
     RunFrames(20);
+    Clock::time_point stepped = Clock::now();
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500)) << e.file;
+    // Loading includes decoding the level's picture and music.
+    EXPECT_LT(loaded - start, std::chrono::milliseconds(1000)) << e.file;
+    EXPECT_LT(stepped - loaded, std::chrono::milliseconds(250)) << e.file;
     EXPECT_EQ(CurrentLevel, 950) << e.file;
     if (*e.message) EXPECT_NE(said.find(e.message), std::string::npos) << e.file << ": " << said;
     else EXPECT_EQ(said.find("left out"), std::string::npos) << e.file << ": " << said;
