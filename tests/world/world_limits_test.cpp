@@ -98,6 +98,8 @@ TEST_F(WorldLimitsTest, PlacementValuesPastTheLimitsLeaveThePlacementOut) {
       {"x far right", [](TObstacleRecord& r) { r.X = 3361; }, "position (3361, 300) is outside"},
       {"y far up", [](TObstacleRecord& r) { r.Y = -1051; }, "position (300, -1051) is outside"},
       {"x 2^31-1", [](TObstacleRecord& r) { r.X = IntMax; }, "position (2.14748e+09, 300) is outside the field"},
+      {"mass 3e38", [](TObstacleRecord& r) { r.Stats.Mass = 3e38f; }, "mass 3e+38 is out of range"},
+      {"mass 1e-38", [](TObstacleRecord& r) { r.Stats.Mass = 1e-38f; }, "mass 1e-38 is out of range"},
       {"speed 3e38", [](TObstacleRecord& r) { r.Stats.Speed = 3e38f; }, "speed 3e+38 is out"},
       {"speed -1", [](TObstacleRecord& r) { r.Stats.Speed = -1; }, "speed -1 is out of range"},
       {"speed NaN", [](TObstacleRecord& r) { r.Stats.Speed = NaN; }, "speed nan is out of range"},
@@ -129,6 +131,8 @@ TEST_F(WorldLimitsTest, PlacementValuesPastTheLimitsLeaveThePlacementOut) {
       {"corner", [](TObstacleRecord& r) { r.X = -1680, r.Y = -1050; }, ""},
       {"far corner", [](TObstacleRecord& r) { r.X = 3360, r.Y = 2100; }, ""},
       {"speed 64", [](TObstacleRecord& r) { r.Stats.Speed = 64; }, ""},
+      {"mass 0.01", [](TObstacleRecord& r) { r.Stats.Mass = 0.01f; }, ""},
+      {"mass 1e5", [](TObstacleRecord& r) { r.Stats.Mass = 1e5f; }, ""},
       {"spin 62", [](TObstacleRecord& r) { r.Stats.RotSP = -62; }, ""},
       {"turn to 3600",
        [](TObstacleRecord& r) {
@@ -203,6 +207,38 @@ TEST_F(WorldLimitsTest, ALevelBuildsNoMoreThanItsShapeLimit) {
   Clock::time_point start = Clock::now();
   RunFrames(10);
   EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+}
+
+TEST_F(WorldLimitsTest, NoBodyTurnsMoreEasilyThanADiscOfOneUnit) {
+  TemplateFields speck{{{0, 0}, {0.01f, 0}, {0, 0.01f}}, {{{{0, 0}, {0.01f, 0}, {0, 0.01f}}}}, {}};
+  folder.Template("Speck", ObsBytes(speck), TriBytes(speck));
+  TObstacleRecord r = Record("Speck", -1680, -1050, 1, 1);
+  r.Scale = 1.0f / 64;
+  r.Stats.Mass = 4;
+  r.Stats.TargetX = 3360;  // a pivot as far off as a level may put it
+  r.Stats.TargetY = 2100;
+  Load({r});
+  Ref<TObstacle> o = FindObstacle(1);
+  ASSERT_TRUE(o && o->Body);
+  EXPECT_FLOAT_EQ(o->Body->GetMoment(), 4.0f / 2);
+  RunFrames(20);
+  EXPECT_TRUE(BodiesFinite());
+}
+
+TEST_F(WorldLimitsTest, ARunawayBodyIsHeldToTheWorldsSpeedAndSpin) {
+  Load({Record("Box", 800, 500, 1, 2)});
+  Ref<CPBody> body = FindObstacle(1)->Body;
+  body->SetVelocity(NewVect(3e38f, -3e38f));
+  body->SetAngularVelocity(-3e38f);
+  UpdatePhysics();
+  EXPECT_TRUE(BodiesFinite());
+  body->SetVelocity(NewVect(1e9f, 0));
+  body->SetAngularVelocity(1e9f);
+  UpdatePhysics();
+  EXPECT_LE(body->GetVelocity().Length(), 1680 * 40 + 10);
+  EXPECT_LE(body->GetAngularVelocity(), 1000);
+  EXPECT_GT(body->GetAngularVelocity(), 900);
+  EXPECT_LT(body->GetPosition().x, 800 + 1680 + 1);  // one frame at a field a frame
 }
 
 TEST_F(WorldLimitsTest, JointPointsPastTheLimitsLeaveTheJointOut) {

@@ -172,6 +172,7 @@ std::string LimitFault(const Placement& p, int levelShapes) {
     return "the template " + t.name + " is past the world's limits";
   if (!InField(p.x, p.y)) return "position outside the field";
   if (!(p.scale >= limits::MinScale && p.scale <= limits::MaxScale)) return "scale out of range";
+  if (!(p.mass >= limits::MinMass && p.mass <= limits::MaxMass)) return "mass out of range";
   if (!(p.speed >= 0 && p.speed <= limits::MaxSpeed)) return "speed out of range";
   if (p.rotSP != limits::TurnToTarget && !(p.rotSP >= -limits::MaxAngularSpeed &&
                                            p.rotSP <= limits::MaxAngularSpeed))

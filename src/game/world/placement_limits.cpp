@@ -41,6 +41,9 @@ std::string PlacementValuesFault(float x, float y, float scale, const TObstacleS
   if (!InField(x, y)) return "position (" + Number(x) + ", " + Number(y) + ") is outside the field";
   if (std::isfinite(scale) && !(scale >= MinScale && scale <= MaxScale))
     return "scale " + Number(scale) + " is out of range";
+  // Masses that are no number at all, or not above 0, get a stand-in when placed.
+  if (std::isfinite(stats.Mass) && stats.Mass > 0 && !(stats.Mass >= MinMass && stats.Mass <= MaxMass))
+    return "mass " + Number(stats.Mass) + " is out of range";
   if (!(stats.Speed >= 0 && stats.Speed <= MaxSpeed))
     return "speed " + Number(stats.Speed) + " is out of range";
   if (stats.RotSP != TurnToTarget && !(std::fabs(stats.RotSP) <= MaxAngularSpeed))

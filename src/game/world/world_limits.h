@@ -33,6 +33,18 @@ constexpr float TurnToTarget = 999;
 // The angle a turning obstacle seeks, in degrees: ten turns either way.
 constexpr int MaxTargetDegrees = 3600;
 
+// What any moving body may reach in the space, in units and radians per
+// second: a field's width and about four turns in one frame of physics
+// (thirty steps of 1/1200 s).
+constexpr float MaxBodySpeed = FieldWidth * 40.0f;
+constexpr float MaxBodySpin = 1000;
+
+// Mass; no body turns more easily than a disc of this radius and its mass,
+// so a joint anchor a field away still leaves the solver something to invert.
+constexpr float MinMass = 0.01f;
+constexpr float MaxMass = 100000;
+constexpr float MinTurningRadius = 1;
+
 // Shapes: triangles plus circles of one template, and of all obstacles of a
 // level together (the sample levels use under 30; shapes piled on each other
 // cost the solver the square of their number); outline points of a template.
