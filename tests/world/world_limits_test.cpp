@@ -241,6 +241,44 @@ TEST_F(WorldLimitsTest, ARunawayBodyIsHeldToTheWorldsSpeedAndSpin) {
   EXPECT_LT(body->GetPosition().x, 800 + 1680 + 1);  // one frame at a field a frame
 }
 
+// Values each within the limits, yet a groove the solver cannot hold: it
+// once left no number in a static body's velocity, and moving that body
+// aborted the library.
+TEST_F(WorldLimitsTest, ABodyTheSolverSpoilsIsStoppedInsteadOfAborting) {
+  TObstacleRecord still = Placement("Obstacles\\Crate", 3360, 2100);
+  still.Rotation = 3;
+  still.Scale = 16;
+  still.FlipX = 1;
+  still.Stats.Mass = 1;
+  still.Stats.RotSP = 999;
+  still.Stats.RotND = -3600;
+  still.Stats.Speed = 64;
+  still.Stats.TargetY = 2100;
+  still.Stats.OBID = 1;
+  TObstacleRecord mover = Placement("Obstacles\\Crate", 1, -1050);
+  mover.Rotation = IntMin;
+  mover.Scale = 16;
+  mover.Stats.Mobility = 2;
+  mover.Stats.Mass = 0.02f;
+  mover.Stats.Friction = 0;
+  mover.Stats.RotSP = 62.8f;
+  mover.Stats.Speed = 1e-30f;
+  mover.Stats.TargetX = -1680;
+  mover.Stats.TargetY = -1050;
+  mover.Stats.OBID = 2;
+  TJointRecord groove;
+  groove.JointType = 3;
+  groove.OB1 = 1;
+  groove.OB2 = 2;
+  groove.JPX1 = 0, groove.JPY1 = 2100, groove.JPX2 = -1680, groove.JPY2 = -1050;
+  groove.AnchorX = 3360, groove.AnchorY = 0;
+  std::string said = Load({still, mover}, {groove});
+  ASSERT_EQ(ObstacleList.Count(), 2) << said;
+  ASSERT_EQ(LevelSpace->CountJoints(), 2);  // the groove and the mover's pivot
+  RunFrames(30);
+  EXPECT_TRUE(BodiesFinite());
+}
+
 TEST_F(WorldLimitsTest, JointPointsPastTheLimitsLeaveTheJointOut) {
   auto joint = [](int type, int ob1, int ob2, std::array<int, 6> points) {
     TJointRecord j;

@@ -140,4 +140,5 @@ void StepPhysics() {
     RestrainRunawayBodies();
     LevelSpace->DoStep(static_cast<float>(dt));
   }
+  RestrainRunawayBodies();
 }

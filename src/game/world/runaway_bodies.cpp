@@ -14,19 +14,22 @@ using world_limits::MaxBodySpeed;
 using world_limits::MaxBodySpin;
 
 void Restrain(CPBody& body) {
-  if (body.IsStatic()) return;
   CPVect v = body.GetVelocity();
   float speed = v.Length();
-  if (!std::isfinite(speed)) body.SetVelocity(NewVect(0, 0));
-  else if (speed > MaxBodySpeed) body.SetVelocity(v.Mult(MaxBodySpeed / speed));
   float w = body.GetAngularVelocity();
-  if (!std::isfinite(w)) body.SetAngularVelocity(0);
-  else if (std::fabs(w) > MaxBodySpin) body.SetAngularVelocity(std::copysign(MaxBodySpin, w));
+  if (!std::isfinite(speed) || !std::isfinite(w)) {
+    body.Halt();  // a static body too: a bad number there spoils its next move
+    return;
+  }
+  if (body.IsStatic()) return;
+  if (speed > MaxBodySpeed) body.SetVelocity(v.Mult(MaxBodySpeed / speed));
+  if (std::fabs(w) > MaxBodySpin) body.SetAngularVelocity(std::copysign(MaxBodySpin, w));
 }
 
 }  // namespace
 
 void RestrainRunawayBodies() {
+  if (StaticBody) Restrain(*StaticBody);
   for (const Ref<TObstacle>& o : ObstacleList)
     if (o->Body) Restrain(*o->Body);
   for (const Ref<TNinja>& n : NinjaList)
