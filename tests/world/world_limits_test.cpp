@@ -193,17 +193,17 @@ TEST_F(WorldLimitsTest, ShapesReachingPastAFieldWidthOnceScaledAreLeftOut) {
 
 TEST_F(WorldLimitsTest, ALevelBuildsNoMoreThanItsShapeLimit) {
   std::vector<TObstacleRecord> records;
-  for (int i = 0; i < 5; ++i) records.push_back(Record("Many", 100 + 300 * i, 500, i + 1, 2));
+  for (int i = 0; i < 3; ++i) records.push_back(Record("Many", 100 + 300 * i, 500, i + 1, 2));
   records.push_back(Record("Box", 100, 100, 20, 2));  // two more shapes do not fit either
   std::string said = Load(records);
-  EXPECT_EQ(ObstacleList.Count(), 4);
-  EXPECT_FALSE(FindObstacle(5));
+  EXPECT_EQ(ObstacleList.Count(), 2);
+  EXPECT_FALSE(FindObstacle(3));
   EXPECT_FALSE(FindObstacle(20));
-  EXPECT_NE(said.find("its 64 shapes would pass the level's 256 (256 placed)"), std::string::npos)
+  EXPECT_NE(said.find("its 64 shapes would pass the level's 128 (128 placed)"), std::string::npos)
       << said;
-  EXPECT_NE(said.find("its 2 shapes would pass the level's 256 (256 placed)"), std::string::npos)
+  EXPECT_NE(said.find("its 2 shapes would pass the level's 128 (128 placed)"), std::string::npos)
       << said;
-  EXPECT_EQ(LevelSpace->CountShapes(), 4 + 256);
+  EXPECT_EQ(LevelSpace->CountShapes(), 4 + 128);
   Clock::time_point start = Clock::now();
   RunFrames(10);
   EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));

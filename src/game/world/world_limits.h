@@ -46,10 +46,11 @@ constexpr float MaxMass = 100000;
 constexpr float MinTurningRadius = 1;
 
 // Shapes: triangles plus circles of one template, and of all obstacles of a
-// level together (the sample levels use under 30; shapes piled on each other
-// cost the solver the square of their number); outline points of a template.
+// level together. The sample levels use under 30; shapes piled on each other
+// cost the solver the square of their number (64 crates in one heap: over
+// 100 ms a frame until they part). And outline points of one template.
 constexpr int MaxTemplateShapes = 64;
-constexpr int MaxLevelShapes = 256;
+constexpr int MaxLevelShapes = 128;
 constexpr int MaxOutlinePoints = 1024;
 
 constexpr bool InFieldX(double x) { return x >= MinX && x <= MaxX; }
