@@ -24,8 +24,8 @@ std::string ReadFile(const fs::path& path) {
 
 std::vector<fs::path> FilesIn(const std::string& kind) {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(std::string(KAGEROU_SOURCE_DIR) + "/tests/hostile/" + kind))
-    files.push_back(entry.path());
+  fs::path folder = fs::path(KAGEROU_SOURCE_DIR) / "tests" / "hostile" / kind;
+  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -121,9 +121,9 @@ TEST_F(HostileFilesTest, ObstacleTemplatesAreRefusedAsDamaged) {
       RunFrames(5);
       std::string said = testing::internal::GetCapturedStderr();
       EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500)) << file;
-      EXPECT_NE(said.find("Obstacle file pak::Fix\\Hostile." + std::string(outline ? "OBS" : "TRI") +
-                          " is damaged"),
-                std::string::npos)
+      std::string damaged = std::string("Obstacle file pak::Fix\\Hostile.") +
+                            (outline ? "OBS" : "TRI") + " is damaged";
+      EXPECT_NE(said.find(damaged), std::string::npos)
           << file << ": " << said;
       EXPECT_TRUE(ObstacleList.IsEmpty()) << file;
     }

@@ -152,7 +152,8 @@ bool InField(int x, int y) { return limits::InFieldX(x) && limits::InFieldY(y); 
 
 int ShapesOf(const ObstacleTemplate& t) {
   int triangles = t.outline.size() >= 3 ? static_cast<int>(t.outline.size()) - 2 : 0;
-  return t.outline.empty() && t.circles.empty() ? 0 : triangles + static_cast<int>(t.circles.size());
+  int circles = static_cast<int>(t.circles.size());
+  return t.outline.empty() && t.circles.empty() ? 0 : triangles + circles;
 }
 
 // Whether every point of the template lies within reach once scaled.
@@ -182,7 +183,8 @@ std::string LimitFault(const Placement& p, int levelShapes) {
   if (!InField(p.targetX, p.targetY)) return "target outside the field";
   if (ShapesOf(t) == 0) return "";
   if (!WithinReach(t, p.scale)) return "the template reaches too far at this scale";
-  if (levelShapes + ShapesOf(t) > limits::MaxLevelShapes) return "more shapes than a level may have";
+  if (levelShapes + ShapesOf(t) > limits::MaxLevelShapes)
+    return "more shapes than a level may have";
   return "";
 }
 

@@ -60,8 +60,8 @@ void PlaceObstacle(const std::string& name, float x, float y, int rotation, floa
   Ref<TObstacle> o = fault.empty() ? TObstacle::LoadObstacle(name) : nullptr;
   if (o) fault = PlacementShapesFault(*o, s);
   if (!o || !fault.empty()) {
-    if (fault.empty()) std::fprintf(stderr, "Obstacle %s left out of the level\n", name.c_str());
-    else std::fprintf(stderr, "Obstacle %s left out of the level: %s\n", name.c_str(), fault.c_str());
+    if (!fault.empty()) fault = ": " + fault;
+    std::fprintf(stderr, "Obstacle %s left out of the level%s\n", name.c_str(), fault.c_str());
     return;
   }
   o->Rotation = rotation;
