@@ -1,11 +1,14 @@
 #include "game/world/placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "game/effects/frame_pacing.h"
 #include "game/globals.h"
+#include "game/world/placement_limits.h"
+#include "game/world/world_limits.h"
 #include "physics/chipmunk.h"
 
 namespace {
@@ -13,6 +16,12 @@ namespace {
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 bool UsableMoment(float m) { return std::isfinite(m) && m > 0; }
+
+// No body turns more easily than a disc of the smallest turning radius.
+float AtLeastDisc(float moment, float mass) {
+  constexpr float r = world_limits::MinTurningRadius;
+  return std::max(moment, mass * r * r / 2);
+}
 
 // A moving outline without area (or with absurd coordinates) still needs a
 // moment the library accepts: that of a disc as wide as the outline.
@@ -45,9 +54,14 @@ CPVect FlipScaleVect(CPVect v, float scale, int flipX, int flipY) {
 
 void PlaceObstacle(const std::string& name, float x, float y, int rotation, float scale,
                    int flipX, int flipY, int zIndex, const TObstacleStats& stats) {
-  Ref<TObstacle> o = TObstacle::LoadObstacle(name);
-  if (!o) {
-    std::fprintf(stderr, "Obstacle %s left out of the level\n", name.c_str());
+  // A scale that is not a finite number would put NaN into every shape.
+  float s = std::isfinite(scale) ? scale : 1.0f;
+  std::string fault = PlacementValuesFault(x, y, scale, stats);
+  Ref<TObstacle> o = fault.empty() ? TObstacle::LoadObstacle(name) : nullptr;
+  if (o) fault = PlacementShapesFault(*o, s);
+  if (!o || !fault.empty()) {
+    if (!fault.empty()) fault = ": " + fault;
+    std::fprintf(stderr, "Obstacle %s left out of the level%s\n", name.c_str(), fault.c_str());
     return;
   }
   o->Rotation = rotation;
@@ -70,14 +84,13 @@ void PlaceObstacle(const std::string& name, float x, float y, int rotation, floa
     float elasticity = ClampFloat(stats.Elasticity, 0, 10);
     // A friction the file spoils becomes none rather than reaching the library.
     float friction = std::isfinite(stats.Friction) && stats.Friction > 0 ? stats.Friction : 0;
-    // A scale that is not a finite number would put NaN into every shape.
-    float s = std::isfinite(scale) ? scale : 1.0f;
     bool moving = stats.Mobility != 0;
     float mass = UsableMass(stats.Mass);
 
     if (moving) {
       float moment = MomentForPoly(mass, o->Shell, NewVect(0, 0));
-      body = CPBody::Create(mass, UsableMoment(moment) ? moment : FallbackMoment(mass, o->Shell));
+      body = CPBody::Create(
+          mass, AtLeastDisc(UsableMoment(moment) ? moment : FallbackMoment(mass, o->Shell), mass));
     } else {
       body = CPBody::Create(Infinity, Infinity);
     }
@@ -90,7 +103,7 @@ void PlaceObstacle(const std::string& name, float x, float y, int rotation, floa
           NewVect(static_cast<float>(stats.TargetX), static_cast<float>(stats.TargetY))));
     }
 
-    bool reverse = flipX + flipY == 1;  // one mirror turns the winding round
+    bool reverse = (flipX == 1) != (flipY == 1);  // one mirror turns the winding round
     for (const Ref<TTriangle>& t : o->TriShell) {
       for (int k = 0; k < 3; ++k)
         t->ModShell[reverse ? 2 - k : k] = FlipScaleVect(t->Shell[k], s, flipX, flipY);
@@ -112,7 +125,7 @@ void PlaceObstacle(const std::string& name, float x, float y, int rotation, floa
         float moment = MomentForCircle(mass, c->Radius, c->Radius * s,
                                        NewVect(static_cast<float>(c->Xoff),
                                                static_cast<float>(c->Yoff)));
-        if (UsableMoment(moment)) body->SetMoment(moment);
+        if (UsableMoment(moment)) body->SetMoment(AtLeastDisc(moment, mass));
       } else {
         LevelSpace->AddStaticShape(shape);
       }

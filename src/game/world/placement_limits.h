@@ -1,0 +1,18 @@
+#pragma once
+// Whether an obstacle record of a level stays within the world's limits
+// (world_limits.h). Each check gives the reason it fails, or "" when it holds.
+#include <string>
+
+#include "game/world/joint.h"
+#include "game/world/obstacle.h"
+
+// The record's own numbers: position, scale, mass, speed, spin and target. A
+// scale or mass that is not a finite number passes, as does a mass not above
+// 0: placing stands in 1 for them.
+std::string PlacementValuesFault(float x, float y, float scale, const TObstacleStats& stats);
+
+// The template's shapes once scaled, and whether the level has room for them.
+std::string PlacementShapesFault(const TObstacle& o, float scale);
+
+// Every point of the record: the anchors and the groove's ends.
+std::string JointPointsFault(const TJoint& j);
