@@ -78,7 +78,9 @@ std::vector<uint8_t> WithChunksCutToFile(const uint8_t* data, size_t size) {
 // SDL reads the chunks (and decodes ADPCM); the samples keep the file's own
 // rate and channel count.
 Ref<TSound> DecodeWav(const uint8_t* data, size_t size) {
-  if (size < 12 || size > 0x7fffffff) return nullptr;
+  // SDL also takes files without the RIFF header, whose chunks are not walked here.
+  if (size < 12 || size > 0x7fffffff || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+    return nullptr;
   const std::vector<uint8_t> bytes = WithChunksCutToFile(data, size);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(size));
   if (!rw) return nullptr;

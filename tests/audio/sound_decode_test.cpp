@@ -149,6 +149,15 @@ TEST(SoundDecode, AChunkLongerThanTheFileIsReadAsTruncated) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
+// SDL would read a file that starts at "WAVE", but then its chunks go
+// unchecked; the game's files always have the RIFF header.
+TEST(SoundDecode, WavWithoutTheRiffHeaderGivesNull) {
+  const std::vector<uint8_t> wav = MakeWav({1, 2, 3, 4}, 16, 1, 8000);
+  ASSERT_TRUE(DecodeWav(wav.data(), wav.size()));
+  const std::vector<uint8_t> headless(wav.begin() + 8, wav.end());
+  EXPECT_FALSE(DecodeWav(headless.data(), headless.size()));
+}
+
 TEST(SoundDecode, DamagedOggNeverCrashes) {
   const std::vector<uint8_t> ogg = MakeOggSine(20000, 1, 22050, 300);
   for (size_t cut = 0; cut < ogg.size(); cut += 97) {
