@@ -149,13 +149,13 @@ TEST(CloudDrift, NamesHoldingCloudDriftAndOthersDrawNothing) {
   EXPECT_EQ(GetRandomState(), before);
 }
 
-TEST(ObstacleRecord, CreateUpperCasesTheNameAndAddPointPrepends) {
+TEST(ObstacleRecord, CreateUpperCasesTheNameAndAddPointAppends) {
   Ref<TObstacle> o = TObstacle::Create("Obstacles\\Ledge", 5, 6);
   EXPECT_EQ(o->Name, "OBSTACLES\\LEDGE");
   EXPECT_EQ(o->X, 0);
   o->AddPoint(1, 1);
   o->AddPoint(2, 2);
-  EXPECT_EQ(o->Shell.front(), NewVect(2, 2));
+  EXPECT_EQ(o->Shell.back(), NewVect(2, 2));
   EXPECT_EQ(o->VectCount, 2);
 }
 

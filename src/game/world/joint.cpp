@@ -1,8 +1,11 @@
 #include "game/world/joint.h"
 
+#include <cstdio>
+
 #include "game/globals.h"
 #include "game/world/level.h"
 #include "game/world/obstacle.h"
+#include "game/world/placement_limits.h"
 #include "physics/chipmunk.h"
 
 namespace {
@@ -55,6 +58,12 @@ Ref<CPJoint> Build(TJoint& j) {
 
 void CreateJoints() {
   for (const Ref<TJoint>& j : JointList) {
+    std::string fault = JointPointsFault(*j);
+    if (!fault.empty()) {
+      std::fprintf(stderr, "Joint of obstacle %d left out of the level: %s\n", j->OB1,
+                   fault.c_str());
+      continue;
+    }
     j->Joint = Build(*j);
     if (j->Joint) LevelSpace->AddJoint(j->Joint);
   }

@@ -31,7 +31,7 @@ Ref<TObstacle> TObstacle::Create(const std::string& name, float, float) {
 
 void TObstacle::AddPoint(float x, float y) {
   ++VectCount;
-  Shell.insert(Shell.begin(), NewVect(x, y));
+  Shell.push_back(NewVect(x, y));
 }
 
 void TObstacle::AddTriangle(const Ref<TTriangle>& t) {

@@ -1,15 +1,25 @@
 #include "game/world/obstacle_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "game/world/file_counts.h"
+#include "game/world/world_limits.h"
 #include "platform/random.h"
 #include "platform/strings.h"
 
 namespace {
 
+using world_limits::InReach;
+
 bool Finite(float v) { return std::isfinite(v); }
+
+bool TooMany(int count, int most, const char* what, std::string& error) {
+  if (count <= most) return false;
+  error = std::to_string(count) + " " + what + "s, more than " + std::to_string(most);
+  return true;
+}
 
 }  // namespace
 
@@ -18,6 +28,7 @@ bool ReadObstacleOutline(TStream& stream, TObstacle& o, std::string& error) {
     stream.ReadInt();  // unused leading word
     int points = stream.ReadInt();
     if (!CountFits(stream, points, 8, "outline point", error)) return false;
+    if (TooMany(points, world_limits::MaxOutlinePoints, "outline point", error)) return false;
     for (int i = 0; i < points; ++i) {
       float x = stream.ReadFloat();
       float y = stream.ReadFloat();
@@ -25,8 +36,13 @@ bool ReadObstacleOutline(TStream& stream, TObstacle& o, std::string& error) {
         error = "outline point " + std::to_string(i) + " is not a finite number";
         return false;
       }
+      if (!InReach(x) || !InReach(y)) {
+        error = "outline point " + std::to_string(i) + " is too far out";
+        return false;
+      }
       o.AddPoint(x, y);
     }
+    std::reverse(o.Shell.begin(), o.Shell.end());  // the outline is kept last point first
     o.Elasticity = stream.ReadFloat();
     o.Friction = stream.ReadFloat();
     o.Mobility = stream.ReadInt();
@@ -37,15 +53,24 @@ bool ReadObstacleOutline(TStream& stream, TObstacle& o, std::string& error) {
     o.SubType = stream.ReadInt();
     o.HandleX = stream.ReadInt();
     o.HandleY = stream.ReadInt();
+    if (!InReach(o.HandleX) || !InReach(o.HandleY)) {
+      error = "the handle is too far out";
+      return false;
+    }
     o.Mass = stream.ReadFloat();
     int circles = stream.ReadInt();
     if (!CountFits(stream, circles, 12, "circle", error)) return false;
+    if (TooMany(circles, world_limits::MaxTemplateShapes, "circle", error)) return false;
     for (int j = 0; j < circles; ++j) {
       int xoff = stream.ReadInt();
       int yoff = stream.ReadInt();
       float radius = stream.ReadFloat();
-      if (!Finite(radius) || radius < 0) {
+      if (!Finite(radius) || radius < 0 || !InReach(radius)) {
         error = "circle " + std::to_string(j) + " has a bad radius";
+        return false;
+      }
+      if (!InReach(xoff) || !InReach(yoff)) {
+        error = "circle " + std::to_string(j) + " is too far out";
         return false;
       }
       o.Circs.AddLast(TCircle::Create(xoff, yoff, radius));
@@ -66,6 +91,9 @@ bool ReadObstacleTriangles(TStream& stream, TObstacle& o, std::string& error) {
   try {
     int triangles = stream.ReadInt();
     if (!CountFits(stream, triangles, 24, "triangle", error)) return false;
+    // Circles and triangles together make the template's shapes.
+    if (TooMany(triangles, world_limits::MaxTemplateShapes - o.Circs.Count(), "triangle", error))
+      return false;
     for (int t = 0; t < triangles; ++t) {
       CPVect v[3];
       for (CPVect& vertex : v) {
@@ -76,6 +104,10 @@ bool ReadObstacleTriangles(TStream& stream, TObstacle& o, std::string& error) {
           return false;
         }
         vertex = NewVect(b - hx, a - hy);
+        if (!InReach(vertex.x) || !InReach(vertex.y)) {
+          error = "triangle " + std::to_string(t) + " is too far out";
+          return false;
+        }
       }
       o.AddTriangle(TTriangle::Create(v[0], v[1], v[2]));
     }

@@ -6,6 +6,7 @@
 
 #include "game/effects/frame_pacing.h"
 #include "game/globals.h"
+#include "game/world/placement_limits.h"
 #include "physics/chipmunk.h"
 
 namespace {
@@ -45,9 +46,14 @@ CPVect FlipScaleVect(CPVect v, float scale, int flipX, int flipY) {
 
 void PlaceObstacle(const std::string& name, float x, float y, int rotation, float scale,
                    int flipX, int flipY, int zIndex, const TObstacleStats& stats) {
-  Ref<TObstacle> o = TObstacle::LoadObstacle(name);
-  if (!o) {
-    std::fprintf(stderr, "Obstacle %s left out of the level\n", name.c_str());
+  // A scale that is not a finite number would put NaN into every shape.
+  float s = std::isfinite(scale) ? scale : 1.0f;
+  std::string fault = PlacementValuesFault(x, y, scale, stats);
+  Ref<TObstacle> o = fault.empty() ? TObstacle::LoadObstacle(name) : nullptr;
+  if (o) fault = PlacementShapesFault(*o, s);
+  if (!o || !fault.empty()) {
+    if (fault.empty()) std::fprintf(stderr, "Obstacle %s left out of the level\n", name.c_str());
+    else std::fprintf(stderr, "Obstacle %s left out of the level: %s\n", name.c_str(), fault.c_str());
     return;
   }
   o->Rotation = rotation;
@@ -70,8 +76,6 @@ void PlaceObstacle(const std::string& name, float x, float y, int rotation, floa
     float elasticity = ClampFloat(stats.Elasticity, 0, 10);
     // A friction the file spoils becomes none rather than reaching the library.
     float friction = std::isfinite(stats.Friction) && stats.Friction > 0 ? stats.Friction : 0;
-    // A scale that is not a finite number would put NaN into every shape.
-    float s = std::isfinite(scale) ? scale : 1.0f;
     bool moving = stats.Mobility != 0;
     float mass = UsableMass(stats.Mass);
 
@@ -90,7 +94,7 @@ void PlaceObstacle(const std::string& name, float x, float y, int rotation, floa
           NewVect(static_cast<float>(stats.TargetX), static_cast<float>(stats.TargetY))));
     }
 
-    bool reverse = flipX + flipY == 1;  // one mirror turns the winding round
+    bool reverse = (flipX == 1) != (flipY == 1);  // one mirror turns the winding round
     for (const Ref<TTriangle>& t : o->TriShell) {
       for (int k = 0; k < 3; ++k)
         t->ModShell[reverse ? 2 - k : k] = FlipScaleVect(t->Shell[k], s, flipX, flipY);

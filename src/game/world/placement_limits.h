@@ -1,0 +1,17 @@
+#pragma once
+// Whether an obstacle record of a level stays within the world's limits
+// (world_limits.h). Each check gives the reason it fails, or "" when it holds.
+#include <string>
+
+#include "game/world/joint.h"
+#include "game/world/obstacle.h"
+
+// The record's own numbers: position, scale, speed, spin and target. A scale
+// that is not a finite number passes: placing stands in 1 for it.
+std::string PlacementValuesFault(float x, float y, float scale, const TObstacleStats& stats);
+
+// The template's shapes once scaled, and whether the level has room for them.
+std::string PlacementShapesFault(const TObstacle& o, float scale);
+
+// Every point of the record: the anchors and the groove's ends.
+std::string JointPointsFault(const TJoint& j);
