@@ -37,15 +37,19 @@ int TIni::Save(const std::string& destination) const { return Save(OpenUrlForWri
 
 int TIni::Save(const Ref<TStream>& destination) const {
   if (!destination) return 0;
-  bool first = true;
-  for (const auto& [name, keys] : map.Items()) {
-    if (!keys || keys->IsEmpty()) continue;
-    if (!first) destination->WriteLine("");
-    first = false;
-    destination->WriteLine("[" + name + "]");
-    for (const auto& [key, value] : keys->Items()) destination->WriteLine(key + "=\"" + value + "\"");
+  try {
+    bool first = true;
+    for (const auto& [name, keys] : map.Items()) {
+      if (!keys || keys->IsEmpty()) continue;
+      if (!first) destination->WriteLine("");
+      first = false;
+      destination->WriteLine("[" + name + "]");
+      for (const auto& [key, value] : keys->Items()) destination->WriteLine(key + "=\"" + value + "\"");
+    }
+    destination->Close();
+  } catch (const TStreamWriteException&) {
+    return 0;  // a read-only stream, or a disk that is full
   }
-  destination->Close();
   return 1;
 }
 

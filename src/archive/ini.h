@@ -18,7 +18,7 @@ class TIni {
   void SetKey(const std::string& key, const std::string& value, const std::string& section);
   std::string GetKey(const std::string& key, const std::string& defaultValue, const std::string& section) const;
   int ContainsKey(const std::string& key, const std::string& section) const;
-  // 0 when the destination cannot be opened for writing; sections without keys are left out.
+  // 0 when the destination cannot be opened or written; sections without keys are left out.
   int Save(const std::string& destination) const;
   int Save(const Ref<TStream>& destination) const;
 

@@ -54,7 +54,7 @@ void GameMain() {
   JingleChannel = AllocateChannel();
   if (JingleChannel) JingleChannel->SetVolume(1);
 
-  if (GetFileKind("data.pak") == 0) {
+  if (GetFileKind("data.pak") != 1) {  // a folder of that name is no archive
     ShowMessageBox("Unable to locate Data.pak resources\nPlease Re-install", 1);
     EndProgram();
   }

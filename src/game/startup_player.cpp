@@ -15,6 +15,7 @@ void PrepareSaveFolder() {
 void LoadCurrentPlayer() {
   LoadLastPlayer();
   CurrentEntry = TScoreEntry::Create(CurrentPlayerName, 0, 0);
-  CurrentEntry->LoadScore(CurrentPlayerName + ".NJA");
-  CurrentEntry->SaveScore();
+  // A damaged file keeps what could be read and is left as it is on disk;
+  // the game goes on with the fields read.
+  if (CurrentEntry->LoadScore(CurrentPlayerName + ".NJA") != PlayerFileState::Damaged) CurrentEntry->SaveScore();
 }

@@ -3,6 +3,7 @@
 
 // SaveFolder := the documents folder + "\Kagerou\", created when missing.
 void PrepareSaveFolder();
-// Continues with the last player and writes his file back (a first start
-// creates the file of the nameless ninja).
+// Continues with the last player and writes his file back to where it was
+// read from (a first start creates the file of the nameless ninja); a file
+// that could not be read whole is not written.
 void LoadCurrentPlayer();

@@ -131,7 +131,7 @@ void CreateGameObjects() {
 }
 
 void StartTitleMusic() {
-  if (MusicEnabled != 1 || GetFileKind("LEV.TEST") != 0) return;
+  if (MusicEnabled != 1 || GetFileKind("LEV.TEST") == 1) return;
   TitleMusic = LoadSound("pak::Music\\HiScoreMusic.OGG", 1);
   PlaySound(TitleMusic, TitleMusicChannel);
 }

@@ -7,7 +7,7 @@
 #include "platform/system.h"
 
 int RunTestLevel() {
-  if (GetFileKind("LEV.TEST") == 0) return 0;
+  if (GetFileKind("LEV.TEST") != 1) return 0;  // only a file is the test hook
   std::string line;
   if (Ref<TStream> stream = OpenFileForReading("LEV.TEST")) {
     line = stream->ReadLine();

@@ -24,7 +24,9 @@ Ref<TFileStream> TFileStream::Open(const std::string& realPath, int readable, in
   return stream;
 }
 
-TFileStream::~TFileStream() { Close(); }
+TFileStream::~TFileStream() {
+  if (file_) std::fclose(file_);
+}
 
 // stdio wants a positioning call between a read and a write.
 void TFileStream::Switch(LastOp next) {
@@ -60,11 +62,14 @@ int TFileStream::Write(const void* buffer, int count) {
   return static_cast<int>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
 }
 
+// A full disk often shows only here, when the buffer goes out.
 void TFileStream::Flush() {
-  if (file_) std::fflush(file_);
+  if (file_ && std::fflush(file_) != 0 && writeable_) throw TStreamWriteException();
 }
 
 void TFileStream::Close() {
-  if (file_) std::fclose(file_);
+  if (!file_) return;
+  const bool failed = std::fclose(file_) != 0;
   file_ = nullptr;
+  if (failed && writeable_) throw TStreamWriteException();
 }

@@ -16,6 +16,7 @@ class TFileStream : public TStream {
   int64_t Seek(int64_t position) override;
   int Read(void* buffer, int count) override;
   int Write(const void* buffer, int count) override;
+  // Both raise TStreamWriteException when buffered writes fail to reach the file.
   void Flush() override;
   void Close() override;
 

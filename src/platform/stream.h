@@ -27,6 +27,7 @@ class TStream {
   virtual int64_t Seek(int64_t position) = 0;  // the new position
   virtual int Read(void* buffer, int count) = 0;  // bytes read, fewer at the end
   virtual int Write(const void* buffer, int count) = 0;
+  // A writing stream raises TStreamWriteException when its data cannot be kept.
   virtual void Flush() {}
   virtual void Close() {}
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -61,6 +62,9 @@ void WriteStandardOutputLine(const std::string& text) { std::cout << text << std
 void WriteDebugLog(const std::string& text) { (void)text; }
 
 int RunProgram(const std::function<void()>& entry) {
+  // A file over the system's size limit fails its write, which the game
+  // reports, instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     entry();
     return 0;

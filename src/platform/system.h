@@ -24,5 +24,6 @@ inline void SuspendGarbageCollection() {}
 inline void ResumeGarbageCollection() {}
 
 // Runs the game's entry routine: an exception nothing catches writes its text
-// to standard error and ends the process with exit code -1.
+// to standard error and ends the process with exit code -1. A write past the
+// system's file-size limit fails like one to a full disk.
 int RunProgram(const std::function<void()>& entry);

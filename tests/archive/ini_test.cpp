@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "archive/ini.h"
+#include "archive/pak.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -64,6 +66,31 @@ TEST(TIni, MissingSourcesAndDestinations) {
   EXPECT_EQ(TIni::Create()->Save(dir / "no/folder/x.ini"), 0);
   Ref<TIni> fromStream = TIni::Load(OpenFileForReading(dir / "none.ini"));
   EXPECT_FALSE(fromStream);
+}
+
+}  // namespace
+
+namespace {
+
+// The destinations a settings object cannot be written to: it says 0, it never throws.
+TEST(TIni, SavingWhereNothingCanBeWrittenGivesZero) {
+  TempFolder dir;
+  dir.Write("old.ini", "[A]\r\n");
+  Ref<TIni> ini = TIni::Create();
+  ini->SetKey("Width", "800", "Video");
+
+  EXPECT_EQ(ini->Save(OpenFileForReading(dir / "old.ini")), 0) << "a stream open for reading only";
+  {
+    InFolder inside(dir.Path());
+    PakStream factory;  // "pak::" paths the archive lacks are loose files, opened for reading
+    EXPECT_EQ(ini->Save("pak::old.ini"), 0);
+  }
+  EXPECT_EQ(dir.Read("old.ini"), "[A]\r\n");
+
+  const std::string full = dir / "full.ini";
+  const LimitedRun run = RunWithFileSizeLimit(8, [&] { return ini->Save(full); });
+  EXPECT_EQ(run.exitCode, 0) << "a disk that fills up";
+  EXPECT_EQ(run.stderrText, "");
 }
 
 }  // namespace

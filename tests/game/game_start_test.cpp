@@ -28,14 +28,23 @@ class GameStartTest : public ::testing::Test {
   // The exit code of the game. The title screen and the end screen wait for
   // the player: after a few seconds the game is asked to close, as a window
   // would be, and ends on its own.
-  int Run() const {
-    const std::string command = "cd '" + Game().string() + "' && env -u XDG_DOCUMENTS_DIR HOME='" +
-                                Home().string() + "' XDG_CONFIG_HOME='" + (Home() / ".config").string() +
-                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
-                                " timeout --preserve-status -s TERM 3 ./kagerou 2>'" +
-                                root / "stderr.txt" + "'";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  // wrapper goes in front of the game's command, as "prlimit --fsize=20";
+  // standard error then comes through a pipe, which such a limit leaves alone.
+  int Run(const std::string& wrapper = "") const {
+    const std::string game = "env -u XDG_DOCUMENTS_DIR HOME='" + Home().string() + "' XDG_CONFIG_HOME='" +
+                             (Home() / ".config").string() +
+                             "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
+                             " timeout --preserve-status -s TERM 3 ./kagerou";
+    const std::string stderrFile = "'" + root / "stderr.txt" + "'";
+    if (wrapper.empty()) {
+      int status = std::system(("cd '" + Game().string() + "' && " + game + " 2>" + stderrFile).c_str());
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+    }
+    const std::string command = "cd '" + Game().string() + "' && { " + wrapper + " " + game + "; echo $? >'" +
+                                root / "exit.txt" + "'; } 2>&1 >/dev/null | cat >" + stderrFile;
+    std::system(command.c_str());
+    const std::string code = root.Read("exit.txt");
+    return code.empty() ? -1000 : std::stoi(code);
   }
   std::string Stderr() const { return root.Read("stderr.txt"); }
 
@@ -86,4 +95,29 @@ TEST_F(GameStartTest, LevelTestFileIsUsedOnceAndRemoved) {
   std::ofstream(Game() / "LEV.TEST", std::ios::binary) << "LV012.LEV\r\n";
   ASSERT_EQ(Run(), 0) << Stderr();
   EXPECT_FALSE(fs::exists(Game() / "LEV.TEST"));
+}
+
+TEST_F(GameStartTest, AFolderNamedLevTestIsNoTestFile) {
+  AddDataPak();
+  fs::create_directories(Game() / "LEV.TEST");
+  ASSERT_EQ(Run(), 0) << Stderr();
+  EXPECT_EQ(Stderr().find("could not be played"), std::string::npos) << Stderr();
+  EXPECT_TRUE(fs::is_directory(Game() / "LEV.TEST"));
+}
+
+TEST_F(GameStartTest, AFolderNamedDataPakIsNoArchive) {
+  fs::create_directories(Game() / "Data.pak");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_NE(Stderr().find("Unable to locate Data.pak resources\nPlease Re-install"), std::string::npos)
+      << Stderr();
+  EXPECT_TRUE(Names(Home()).empty());
+}
+
+TEST_F(GameStartTest, AFullDiskIsReportedAndTheGameGoesOn) {
+  AddDataPak();
+  // Files may not grow past 20 bytes: the first start's 37-byte file cannot be written.
+  ASSERT_EQ(Run("prlimit --fsize=20"), 0) << Stderr();
+  EXPECT_NE(Stderr().find("Problem: Error writing to stream (The Ninja with no Name!.NJA)"), std::string::npos)
+      << Stderr();
+  EXPECT_TRUE(Names(SaveFolder()).empty()) << "no half-written or temporary file";
 }

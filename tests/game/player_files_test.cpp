@@ -2,10 +2,13 @@
 
 #include "game/globals.h"
 #include "game/players/last_player.h"
+#include "game/players/player_name.h"
 #include "game/players/replace_file.h"
 #include "game/players/score_entry.h"
 #include "game/players/score_table.h"
+#include "game/startup_player.h"
 #include "platform/files.h"
+#include "support/file_size_limit.h"
 #include "support/player_file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -60,28 +63,35 @@ TEST_F(PlayerFilesTest, FileEndingAfterTheScoreKeepsShurikens) {
   EXPECT_EQ(entry->Shurikens, 7);
 }
 
-TEST_F(PlayerFilesTest, DamagedFilesAreTreatedAsMissing) {
+TEST_F(PlayerFilesTest, DamagedFilesKeepWhatWasReadAndStayOutOfTheTable) {
   struct Case {
     const char* what;
     std::string bytes;
+    std::string name;
+    int level;
+    int score;
   };
   const Case cases[] = {
-      {"empty", ""},
-      {"name line only", "Bob\r\n"},
-      {"no line end", "Bob"},
-      {"level only", "Bob\r\n" + Int32(3)},
-      {"half a score", "Bob\r\n" + Int32(3) + "\x01\x02"},
-      {"one to three bytes of shurikens", "Bob\r\n" + Int32(3) + Int32(10) + "\x01\x02\x03"},
+      {"empty", "", "Fresh", 1, 2},
+      {"name line only", "Bob\r\n", "Bob", 1, 2},
+      {"no line end", "Bob", "Fresh", 1, 2},
+      {"50 bytes without a line feed", std::string(50, 'x'), "Fresh", 1, 2},
+      {"level only", "Bob\r\n" + Int32(3), "Bob", 3, 2},
+      {"half a score", "Bob\r\n" + Int32(3) + "\x01\x02", "Bob", 3, 2},
+      {"one to three bytes of shurikens", "Bob\r\n" + Int32(3) + Int32(10) + "\x01\x02\x03", "Bob", 3, 10},
+      {"a name line longer than a name", std::string(kLongestPlayerName + 1, 'n') + "\r\n" + Int32(3) + Int32(10),
+       "Fresh", 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     folder.Write("Bad.NJA", c.bytes);
     auto entry = TScoreEntry::Create("Fresh", 1, 2);
     entry->LoadScore("Bad.NJA");
-    EXPECT_EQ(entry->PlayerName, "Fresh");
-    EXPECT_EQ(entry->Level, 1);
-    EXPECT_EQ(entry->Score, 2);
+    EXPECT_EQ(entry->PlayerName, c.name);
+    EXPECT_EQ(entry->Level, c.level);
+    EXPECT_EQ(entry->Score, c.score);
     EXPECT_EQ(entry->Shurikens, 0);
+    EXPECT_EQ(folder.Read("Bad.NJA"), c.bytes) << "reading never writes";
 
     CurrentPlayerName = "Good";
     folder.Write("Good.NJA", PlayerFile("Good", 1, 5, 0));
@@ -215,14 +225,141 @@ TEST_F(PlayerFilesTest, SaveInterruptedBeforeTheRenameKeepsTheOldFile) {
   EXPECT_EQ(folder.Read("Bob.NJA"), PlayerFile("Bob", 4, 2500, 0));
 }
 
-TEST_F(PlayerFilesTest, FailedWriteLeavesNoTraceAndTheOldFile) {
+TEST_F(PlayerFilesTest, FailedWriteIsReportedAndLeavesNoTraceAndTheOldFile) {
   folder.Write("Last.ini", "Old\r\n");
-  EXPECT_THROW(ReplaceFile(SaveFolder + "Last.ini",
-                           [](TStream& stream) {
-                             stream.WriteLine("Half");
-                             throw TStreamWriteException();
-                           }),
-               TStreamWriteException);
+  testing::internal::CaptureStderr();
+  const bool saved = ReplaceFile(SaveFolder + "Last.ini", [](TStream& stream) {
+    stream.WriteLine("Half");
+    throw TStreamWriteException();
+  });
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(said, "Problem: Error writing to stream (Last.ini)\n");
   EXPECT_EQ(folder.Read("Last.ini"), "Old\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Last.ini"});
+}
+
+TEST_F(PlayerFilesTest, SavesThatCannotReachTheDiskAreReportedAndKeepTheOldFiles) {
+  const std::string kasumi = PlayerFile("Kasumi Kagerou", 3, 1500, 2);
+  folder.Write("Kasumi Kagerou.NJA", kasumi);
+  folder.Write("Last.ini", "Kasumi Kagerou\r\n");
+  // Every file the child writes stops at 20 bytes, as on a full disk.
+  const LimitedRun run = RunWithFileSizeLimit(20, [] {
+    auto entry = TScoreEntry::Create("", 0, 0);
+    entry->LoadScore("Kasumi Kagerou.NJA");
+    entry->Score = 2500;
+    entry->SaveScore();
+    CurrentPlayerName = "Kasumi Kagerou the Second";
+    SaveLastPlayer();
+    return 0;
+  });
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.stderrText,
+            "Problem: Error writing to stream (Kasumi Kagerou.NJA)\n"
+            "Problem: Error writing to stream (Last.ini)\n");
+  EXPECT_EQ(folder.Read("Kasumi Kagerou.NJA"), kasumi);
+  EXPECT_EQ(folder.Read("Last.ini"), "Kasumi Kagerou\r\n");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Kasumi Kagerou.NJA", "Last.ini"}));
+}
+
+TEST_F(PlayerFilesTest, AHugeNameLineIsADamagedFileAndIsNotReadToItsEnd) {
+  const std::string huge = std::string(1000000, 'x') + "\r\n" + Int32(9) + Int32(99999) + Int32(0);
+  folder.Write("Huge.NJA", huge);
+  CurrentPlayerName = "Me";
+  LoadScoreTable();
+  ASSERT_EQ(ScoreTable.Count(), 1) << "the huge file is left out";
+  EXPECT_EQ(ScoreTable.First()->PlayerName, "Me");
+
+  auto bank = AllocateBank(static_cast<int64_t>(huge.size()));
+  std::copy(huge.begin(), huge.end(), bank->Buf());
+  auto stream = TBankStream::Create(bank);
+  TScoreEntry entry;
+  EXPECT_EQ(ReadScoreStream(*stream, entry), PlayerFileState::Damaged);
+  EXPECT_LE(stream->Pos(), kLongestPlayerName + 2);
+  EXPECT_EQ(entry.PlayerName, "");
+}
+
+TEST_F(PlayerFilesTest, TheLongestNameIsSavedAndContinuedWith) {
+  const std::string longest = "N" + std::string(kLongestPlayerName - 1, ' ');
+  CurrentPlayerName = longest;
+  TScoreEntry::Create(longest, 2, 700)->SaveScore();
+  SaveLastPlayer();
+  EXPECT_EQ(folder.Read(longest + ".NJA"), PlayerFile(longest, 2, 700, 0));
+
+  CurrentPlayerName = "Someone";
+  LoadLastPlayer();
+  EXPECT_EQ(CurrentPlayerName, longest);
+  LoadScoreTable();
+  ASSERT_TRUE(CurrentEntry);
+  EXPECT_EQ(CurrentEntry->Score, 700);
+
+  // One more character and the temporary file's name would be too long.
+  CurrentPlayerName = "Someone";
+  folder.Write("Last.ini", longest + "x\r\n");
+  LoadLastPlayer();
+  EXPECT_EQ(CurrentPlayerName, "Someone");
+}
+
+// Start-up: the last player's file is read and written back.
+class StartUpPlayerTest : public PlayerFilesTest {};
+
+TEST_F(StartUpPlayerTest, ADamagedFileKeepsWhatWasReadAndIsNotWrittenOver) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int level;
+    int score;
+  };
+  const Case cases[] = {
+      {"one byte after the score", "Bob\r\n" + Int32(3) + Int32(1500) + "\x02", 3, 1500},
+      {"three bytes after the score", "Bob\r\n" + Int32(3) + Int32(1500) + "\x02\x00\x00", 3, 1500},
+      {"50 bytes without a line feed", std::string(50, 'b'), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.Write("Last.ini", "Bob\r\n");
+    folder.Write("Bob.NJA", c.bytes);
+    CurrentPlayerName = "The Ninja with no Name!";
+    testing::internal::CaptureStderr();
+    LoadCurrentPlayer();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Problem: Error reading from stream (Bob.NJA)\n");
+    EXPECT_EQ(CurrentPlayerName, "Bob");
+    ASSERT_TRUE(CurrentEntry);
+    EXPECT_EQ(CurrentEntry->PlayerName, "Bob");
+    EXPECT_EQ(CurrentEntry->Level, c.level);
+    EXPECT_EQ(CurrentEntry->Score, c.score);
+    EXPECT_EQ(folder.Read("Bob.NJA"), c.bytes);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Bob.NJA", "Last.ini"}));
+  }
+}
+
+TEST_F(StartUpPlayerTest, OnlyTheFileThatWasReadIsWritten) {
+  const std::string robert = PlayerFile("Robert", 9, 99999, 5);
+  folder.Write("Last.ini", "X\r\n");
+  folder.Write("X.NJA", PlayerFile("Robert", 3, 1500, 2));
+  folder.Write("Robert.NJA", robert);
+  LoadCurrentPlayer();
+  EXPECT_EQ(CurrentPlayerName, "X");
+  ASSERT_TRUE(CurrentEntry);
+  EXPECT_EQ(CurrentEntry->PlayerName, "Robert");
+  EXPECT_EQ(CurrentEntry->Level, 3);
+  EXPECT_EQ(folder.Read("X.NJA"), PlayerFile("Robert", 3, 1500, 2));
+  EXPECT_EQ(folder.Read("Robert.NJA"), robert);
+
+  // Later saves of that entry, as when a first game begins, go to X.NJA too.
+  CurrentEntry->Level = 4;
+  CurrentEntry->SaveScore();
+  EXPECT_EQ(folder.Read("X.NJA"), PlayerFile("Robert", 4, 1500, 2));
+  EXPECT_EQ(folder.Read("Robert.NJA"), robert);
+}
+
+TEST_F(StartUpPlayerTest, AFirstStartCreatesTheFileAndAWholeFileIsWrittenBack) {
+  LoadCurrentPlayer();
+  EXPECT_EQ(folder.Read("The Ninja with no Name!.NJA"), PlayerFile("The Ninja with no Name!", 0, 0, 0));
+
+  folder.Write("Last.ini", "Old\r\n");
+  folder.Write("Old.NJA", "Old\r\n" + Int32(4) + Int32(900));
+  LoadCurrentPlayer();
+  EXPECT_EQ(folder.Read("Old.NJA"), PlayerFile("Old", 4, 900, 0)) << "an older file gains its shurikens";
 }

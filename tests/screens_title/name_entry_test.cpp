@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "game/players/player_name.h"
 #include "game/screens/name_entry.h"
 #include "platform/input.h"
 #include "text/draw_text.h"
@@ -66,6 +67,14 @@ TEST_F(NameEntryTest, LettersStopAtTheWidthLimitButBlanksGoOn) {
   const std::string full = name;
   EXPECT_EQ(TypeFrames(full, {{{'A', 'B'}}}), full);
   EXPECT_EQ(TypeFrames(full, {{{KEY_SPACE}}}), full + " ");
+}
+
+TEST_F(NameEntryTest, NothingGoesPastTheLongestNameThatCanBeSaved) {
+  std::string name = "I";
+  for (int i = 0; i < kLongestPlayerName + 20; ++i) name = TypeFrames(name, {{{KEY_SPACE}}});
+  EXPECT_EQ(name.size(), static_cast<size_t>(kLongestPlayerName));
+  EXPECT_EQ(TypeFrames(name, {{{'I'}}}), name) << "no letter either";
+  EXPECT_EQ(TypeFrames(name, {{{KEY_BACKSPACE}}}).size(), static_cast<size_t>(kLongestPlayerName - 1));
 }
 
 TEST_F(NameEntryTest, PressesWaitingInTheQueueCountInTheFirstFrame) {

@@ -11,9 +11,10 @@ int LoadLastPlayer() {
   if (GetFileKind(path) != 1) return 0;
   Ref<TStream> stream = OpenFileForReading(path);
   if (!stream) return 0;
-  std::string name = stream->ReadLine();
+  std::string name;
+  const bool read = ReadPlayerNameLine(*stream, name, false);
   stream->Close();
-  if (IsSafePlayerName(name) && GetFileKind(SaveFolder + name + ".NJA") == 1) CurrentPlayerName = name;
+  if (read && IsSafePlayerName(name) && GetFileKind(SaveFolder + name + ".NJA") == 1) CurrentPlayerName = name;
   return 0;
 }
 

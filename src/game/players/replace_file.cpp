@@ -1,10 +1,22 @@
 #include "game/players/replace_file.h"
 
 #include "platform/files.h"
+#include "platform/system.h"
 
 namespace {
 std::function<void()> interruptionForTests;
+
+std::string BareName(const std::string& path) {
+  const size_t at = path.find_last_of("/\\");
+  return at == std::string::npos ? path : path.substr(at + 1);
 }
+
+bool Failed(const std::string& path, const std::string& temporary) {
+  RemoveFile(temporary);
+  ShowMessageBox("Problem: " + std::string(TStreamWriteException().what()) + " (" + BareName(path) + ")", 0);
+  return false;
+}
+}  // namespace
 
 void SetReplaceFileInterruption(std::function<void()> interruption) {
   interruptionForTests = std::move(interruption);
@@ -15,31 +27,27 @@ bool ReplaceFile(const std::string& path, const std::function<void(TStream&)>& w
   const std::string target = ResolveGamePath(path);
   const std::string temporary = target + ".tmp";
   Ref<TStream> stream = OpenFileForWriting(temporary);
-  if (!stream) return false;
+  if (!stream) return Failed(path, temporary);
   int64_t written = 0;
   try {
     write(*stream);
     written = stream->Pos();
     stream->Flush();
     stream->Close();
+  } catch (const TStreamWriteException&) {
+    stream.reset();
+    return Failed(path, temporary);
   } catch (...) {
-    stream->Close();
+    stream.reset();
     RemoveFile(temporary);
     throw;
   }
-  // A full disk shows only when the buffer is flushed, and the flush does not
-  // say so: trust the temporary file only when all of it reached the disk.
+  // Trust the temporary file only when all of it is on the disk.
   Ref<TStream> check = OpenFileForReading(temporary);
-  bool complete = check && check->Size() == written;
+  const bool complete = check && check->Size() == written;
   if (check) check->Close();
-  if (!complete) {
-    RemoveFile(temporary);
-    return false;
-  }
+  if (!complete) return Failed(path, temporary);
   if (interruptionForTests) interruptionForTests();
-  if (!RenameFile(temporary, target)) {
-    RemoveFile(temporary);
-    return false;
-  }
+  if (!RenameFile(temporary, target)) return Failed(path, temporary);
   return true;
 }

@@ -6,9 +6,10 @@
 
 #include "platform/stream.h"
 
-// Writes path (a game path) through write(). Returns false, with the old file
-// untouched, when the temporary file cannot be made or renamed; an exception
-// from write() is passed on after the temporary file is removed.
+// Writes path (a game path) through write(). When the temporary file cannot
+// be made, written, flushed, closed or renamed, the old file stays untouched,
+// the temporary file is removed, the failure is shown as "Problem: " + text,
+// and the result is false. Any other exception from write() is passed on.
 bool ReplaceFile(const std::string& path, const std::function<void(TStream&)>& write);
 
 // Test seam: runs between the finished temporary file and the rename, as if

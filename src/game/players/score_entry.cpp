@@ -4,7 +4,6 @@
 #include "game/players/player_name.h"
 #include "game/players/replace_file.h"
 #include "platform/files.h"
-#include "platform/stream.h"
 #include "platform/system.h"
 
 int TScoreEntry::Compare(const TScoreEntry& other) const {
@@ -23,43 +22,48 @@ Ref<TScoreEntry> TScoreEntry::Create(const std::string& name, int level, int sco
   return entry;
 }
 
-bool ReadScoreFile(const std::string& path, TScoreEntry& entry) {
-  if (GetFileKind(path) != 1) return false;
-  Ref<TStream> stream = OpenFileForReading(path);
-  if (!stream) return false;
-  TScoreEntry read = entry;
+PlayerFileState ReadScoreStream(TStream& stream, TScoreEntry& entry) {
+  std::string name;
+  if (!ReadPlayerNameLine(stream, name, true)) return PlayerFileState::Damaged;
+  entry.PlayerName = name;
   try {
-    read.PlayerName = stream->ReadLine();
-    read.Level = stream->ReadInt();
-    read.Score = stream->ReadInt();
+    entry.Level = stream.ReadInt();
+    entry.Score = stream.ReadInt();
     // Older files end after the score.
-    if (stream->Pos() < stream->Size()) read.Shurikens = stream->ReadInt();
+    if (stream.Pos() < stream.Size()) entry.Shurikens = stream.ReadInt();
   } catch (const TStreamReadException&) {
-    stream->Close();
-    return false;
+    return PlayerFileState::Damaged;
   }
-  stream->Close();
-  entry = read;
-  return true;
+  return PlayerFileState::Whole;
 }
 
-int TScoreEntry::LoadScore(const std::string& fileName) {
-  if (!IsSafePlayerName(fileName)) return 0;
-  ReadScoreFile(SaveFolder + fileName, *this);
-  return 0;
+PlayerFileState ReadScoreFile(const std::string& path, TScoreEntry& entry) {
+  if (GetFileKind(path) != 1) return PlayerFileState::Missing;
+  entry.FileName = path;
+  Ref<TStream> stream = OpenFileForReading(path);
+  if (!stream) return PlayerFileState::Damaged;
+  const PlayerFileState state = ReadScoreStream(*stream, entry);
+  stream->Close();
+  return state;
+}
+
+PlayerFileState TScoreEntry::LoadScore(const std::string& fileName) {
+  if (!StaysInSaveFolder(fileName)) return PlayerFileState::Missing;
+  const PlayerFileState state = ReadScoreFile(SaveFolder + fileName, *this);
+  if (state == PlayerFileState::Damaged)
+    ShowMessageBox("Problem: " + std::string(TStreamReadException().what()) + " (" + fileName + ")", 0);
+  return state;
 }
 
 int TScoreEntry::SaveScore() {
-  if (!IsSafePlayerName(PlayerName)) return 0;
-  try {
-    ReplaceFile(SaveFolder + PlayerName + ".NJA", [this](TStream& stream) {
-      stream.WriteLine(PlayerName);
-      stream.WriteInt(Level);
-      stream.WriteInt(Score);
-      stream.WriteInt(Shurikens);
-    });
-  } catch (const TStreamWriteException& e) {
-    ShowMessageBox(std::string("Problem: ") + e.what(), 0);
-  }
+  if (FileName.empty() && !IsSafePlayerName(PlayerName)) return 0;
+  const std::string path = FileName.empty() ? SaveFolder + PlayerName + ".NJA" : FileName;
+  if (ReplaceFile(path, [this](TStream& stream) {
+        stream.WriteLine(PlayerName);
+        stream.WriteInt(Level);
+        stream.WriteInt(Score);
+        stream.WriteInt(Shurikens);
+      }))
+    FileName = path;
   return 0;
 }

@@ -4,6 +4,14 @@
 #include <string>
 
 #include "platform/object.h"
+#include "platform/stream.h"
+
+// What reading a player file found.
+enum class PlayerFileState {
+  Missing,  // nothing there, or not a regular file
+  Damaged,  // there, but not readable whole: the fields before the fault were read
+  Whole,
+};
 
 class TScoreEntry {
  public:
@@ -11,17 +19,24 @@ class TScoreEntry {
   int Level = 0;  // the level played next; 0: never started a game
   int Score = 0;
   int Shurikens = 0;
+  // The file the entry was read from, "" for a new entry: saves go back there,
+  // whatever name the file holds.
+  std::string FileName;
 
   // Score table order: higher Score first, then higher Level.
   int Compare(const TScoreEntry& other) const;
   static Ref<TScoreEntry> Create(const std::string& name, int level, int score);
-  // Reads SaveFolder + fileName; a missing or damaged file leaves the entry as it was.
-  int LoadScore(const std::string& fileName);
-  // Writes SaveFolder + PlayerName + ".NJA", replacing the old file only once
-  // the new one is complete.
+  // Reads SaveFolder + fileName; a damaged file is reported as a problem.
+  PlayerFileState LoadScore(const std::string& fileName);
+  // Writes the file the entry was read from, else SaveFolder + PlayerName +
+  // ".NJA", replacing the old file only once the new one is complete.
   int SaveScore();
 };
 
-// Reads a player file into entry; false, with entry unchanged, when the path
-// is not a readable player file (missing, a folder, or too short).
-bool ReadScoreFile(const std::string& path, TScoreEntry& entry);
+// Reads a player file into entry without a word. The fields read before a
+// fault keep their new values, the others stay as they were. A name line
+// longer than a name can be is a fault.
+PlayerFileState ReadScoreStream(TStream& stream, TScoreEntry& entry);
+// The same for the file at path, which becomes the entry's FileName when it
+// is there.
+PlayerFileState ReadScoreFile(const std::string& path, TScoreEntry& entry);

@@ -17,7 +17,7 @@ int LoadScoreTable() {
   Ref<TList<std::string>> names = ListFiles(SaveFolder, ".NJA");
   for (const std::string& name : *names) {
     auto entry = TScoreEntry::Create("", 0, 0);
-    if (!ReadScoreFile(SaveFolder + name, *entry)) continue;
+    if (ReadScoreFile(SaveFolder + name, *entry) != PlayerFileState::Whole) continue;
     // A name that cannot be saved back to its own file stays out of the table.
     if (!IsSafePlayerName(entry->PlayerName)) continue;
     ScoreTable.AddFirst(entry);

@@ -1,8 +1,10 @@
 #include "game/screens/name_entry.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "game/globals.h"
+#include "game/players/player_name.h"
 #include "game/screens/title.h"
 #include "game/startup_shared.h"
 #include "platform/draw.h"
@@ -33,7 +35,9 @@ void DrawNameEntry(std::string& name) {
 
 void EditNameText(std::string& name) {
   if (WasKeyPressed(KEY_BACKSPACE) && !name.empty()) name.pop_back();
-  if (WasKeyPressed(KEY_SPACE)) name += ' ';
+  // Nothing goes past the longest name that can still be saved, blanks included.
+  const size_t longest = static_cast<size_t>(kLongestPlayerName);
+  if (WasKeyPressed(KEY_SPACE) && name.size() < longest) name += ' ';
   std::string letters;
   for (int key = KEY_A; key <= KEY_Z; ++key) {
     if (!WasKeyPressed(key)) continue;
@@ -42,5 +46,6 @@ void EditNameText(std::string& name) {
   }
   if (IsKeyDown(KEY_LSHIFT) || IsKeyDown(KEY_RSHIFT))
     for (char& c : letters) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (!letters.empty() && BigFont->GetTxtWidth(name) < kWidestName) name += letters;
+  if (!letters.empty() && BigFont->GetTxtWidth(name) < kWidestName)
+    name += letters.substr(0, longest - std::min(longest, name.size()));
 }

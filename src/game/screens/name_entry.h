@@ -6,5 +6,6 @@
 void DrawNameEntry(std::string& name);
 
 // Backspace, Space and A to Z (capital for a first letter or with Shift);
-// letters stop once the name is 800 units wide in the big font.
+// letters stop once the name is 800 units wide in the big font, and every
+// key once the name is as long as a name can be.
 void EditNameText(std::string& name);
