@@ -16,6 +16,6 @@ constexpr int64_t LooseFileLimit = 64 << 20;
 bool IsInsideGamePath(const std::string& path);
 
 // The whole regular file at a game path inside the current folder, as a
-// memory stream; null for any other path, a folder, a device or a pipe, a
+// read-only memory stream; null for any other path, a folder, a device or a pipe, a
 // link leading out of the folder, or a file over LooseFileLimit.
 Ref<TStream> OpenLooseFile(const std::string& path);

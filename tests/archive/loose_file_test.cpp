@@ -75,6 +75,10 @@ TEST_F(LooseFileTest, PlainRelativePathsStillRead) {
   const std::string cases[] = {"pak::Levels\\LV001.LEV", "pak::\\levels\\lv001.lev", "pak::Levels/LV001.LEV",
                                "pak::./Levels/LV001.LEV"};
   for (const std::string& url : cases) EXPECT_EQ(ReadAll(OpenUrlForReading(url)), "loose level") << url;
+  Ref<TStream> written = OpenUrlForWriting("pak::Levels\\LV001.LEV");  // served like a read
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->Write("x", 1), 0);
+  EXPECT_EQ(outside.Read("game/Levels/LV001.LEV"), "loose level");
   UsePakArchive = 0;
   EXPECT_EQ(ReadAll(OpenPakEntry("Levels\\LV001.LEV")), "loose level");
   EXPECT_EQ(ReadAll(OpenPakEntry("..\\secret")), "<null>");
