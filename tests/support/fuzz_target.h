@@ -1,33 +1,50 @@
 #pragma once
 // What the fuzz targets share: a private working folder (so loose files and
 // saves never touch anything else), memory streams, and a loaded game world.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/stream.h"
 
-// A fresh folder made the current one, removed again at exit. Paths given
-// to the fuzzer must be absolute for this reason.
+// A fresh folder, removed again at exit.
 inline const std::string& FuzzFolder() {
   static const struct Folder {
     Folder() {
       std::string pattern = (std::filesystem::temp_directory_path() / "kagerou-fuzz-XXXXXX").string();
       path = mkdtemp(pattern.data());
-      std::filesystem::current_path(path);
     }
     ~Folder() {
       std::error_code ignored;
-      std::filesystem::current_path("/", ignored);
       std::filesystem::remove_all(path, ignored);
     }
     std::string path;
   } folder;
   return folder.path;
 }
+
+// Works inside FuzzFolder() for one input, where loose files are looked up;
+// back in the folder it came from afterwards, where the fuzzer's own paths lead.
+class InFuzzFolder {
+ public:
+  InFuzzFolder() : previous_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (chdir(FuzzFolder().c_str()) != 0) std::abort();
+  }
+  ~InFuzzFolder() {
+    if (previous_ >= 0 && fchdir(previous_) != 0) std::abort();
+    if (previous_ >= 0) close(previous_);
+  }
+  InFuzzFolder(const InFuzzFolder&) = delete;
+  InFuzzFolder& operator=(const InFuzzFolder&) = delete;
+
+ private:
+  int previous_;
+};
 
 // Writes the bytes to name inside FuzzFolder(); name may hold "/" folders.
 inline void WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size) {

@@ -18,7 +18,6 @@
 
 inline void OpenFuzzWorld() {
   UseHeadlessDrivers();
-  FuzzFolder();
   PakStreamFactory = std::make_shared<PakStream>();
   OpenPak(KAGEROU_DATAPAK, PakDataKey, PakPositionKey);
   InitChipmunk();

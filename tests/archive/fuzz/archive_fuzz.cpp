@@ -5,6 +5,7 @@
 #include "support/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  InFuzzFolder here;
   WriteFuzzFile("Data.pak", data, size);
   PakArchive = std::make_shared<TPakGlobal>();
   try {

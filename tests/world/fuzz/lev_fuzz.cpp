@@ -8,6 +8,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  InFuzzFolder here;
   WriteFuzzFile("Levels/Fuzz.LEV", data, size);
   LoadLevel("Fuzz.LEV");
   RunAndClearFuzzWorld(3);

@@ -12,6 +12,7 @@ inline void CopyBoulder() {
 }
 
 inline int PlaceFuzzedTemplate(const char* ending, const uint8_t* data, size_t size) {
+  InFuzzFolder here;
   WriteFuzzFile(std::string("Fuzz/Fuzz") + ending, data, size);
   BuildLevelSpace();
   TObstacleStats stats;
