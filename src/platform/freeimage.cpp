@@ -7,7 +7,6 @@
 
 #include "platform/picture_decode.h"
 #include "platform/pixmap.h"
-#include "platform/png_header.h"
 #include "platform/png_length.h"
 
 namespace {

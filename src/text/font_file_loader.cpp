@@ -1,7 +1,7 @@
 // Reading ".fmf" font files: a run of glyph records, no header or trailer.
 #include <string>
 
-#include "platform/png_header.h"
+#include "platform/png_length.h"
 #include "platform/system.h"
 #include "text/bitmap_font.h"
 #include "text/png_extent.h"
