@@ -158,6 +158,15 @@ TEST(SoundDecode, WavWithoutTheRiffHeaderGivesNull) {
   EXPECT_FALSE(DecodeWav(headless.data(), headless.size()));
 }
 
+TEST(SoundDecode, AnOggLongerThanAnySoundEndsAtTheBound) {
+  const int packets = static_cast<int>(MaxSoundSamples / 2048) + 100;
+  const std::vector<uint8_t> ogg = MakeOggOfEmptyPackets(packets);
+  ASSERT_LT(ogg.size(), 100000u);
+  Ref<TSound> sound = Decode(ogg);
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->samples.size(), MaxSoundSamples);
+}
+
 TEST(SoundDecode, DamagedOggNeverCrashes) {
   const std::vector<uint8_t> ogg = MakeOggSine(20000, 1, 22050, 300);
   for (size_t cut = 0; cut < ogg.size(); cut += 97) {
