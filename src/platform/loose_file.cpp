@@ -39,8 +39,7 @@ std::string RealPathInsideHere(const std::string& path) {
   return full.compare(0, prefix.size(), prefix) == 0 ? full : "";
 }
 
-}  // namespace
-
+// Relative plain names only: see OpenLooseFile.
 bool IsInsideGamePath(const std::string& path) {
   if (path.empty() || path.find(':') != std::string::npos) return false;
   size_t from = 0;
@@ -52,6 +51,8 @@ bool IsInsideGamePath(const std::string& path) {
     from = to + 1;
   }
 }
+
+}  // namespace
 
 Ref<TStream> OpenLooseFile(const std::string& path) {
   if (!IsInsideGamePath(path)) return nullptr;

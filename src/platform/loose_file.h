@@ -11,11 +11,9 @@
 // enough that a wrong file is refused instead of filling memory.
 constexpr int64_t LooseFileLimit = 64 << 20;
 
-// True for a relative game path of plain names: no leading separator, no
-// "..", no empty name between separators, no ":" (a drive or another url).
-bool IsInsideGamePath(const std::string& path);
-
 // The whole regular file at a game path inside the current folder, as a
-// read-only memory stream; null for any other path, a folder, a device or a pipe, a
+// read-only memory stream. Null for a path that is not relative plain names
+// (a leading separator, "..", an empty name between separators, or ":" of a
+// drive or another url), for a folder, a device or a pipe, a
 // link leading out of the folder, or a file over LooseFileLimit.
 Ref<TStream> OpenLooseFile(const std::string& path);
