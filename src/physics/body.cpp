@@ -1,3 +1,5 @@
+#include <chipmunk/chipmunk_structs.h>
+
 #include <numbers>
 
 #include "physics/layer_impl.h"
@@ -79,6 +81,13 @@ float CPBody::GetAngularVelocity() const {
 void CPBody::SetAngularVelocity(float radiansPerSecond) {
   if (!Finite(radiansPerSecond) || IsStatic()) return;
   cpBodySetAngularVelocity(impl_->body, radiansPerSecond);
+}
+
+void CPBody::Halt() {
+  cpBody* body = impl_->body;
+  body->v = cpvzero;
+  body->w = 0;
+  cpBodyActivate(body);
 }
 
 float CPBody::GetMass() const { return static_cast<float>(cpBodyGetMass(impl_->body)); }

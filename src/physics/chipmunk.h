@@ -89,6 +89,10 @@ class CPBody : public std::enable_shared_from_this<CPBody>, public CPDataLink {
   void SetAngle(float degrees);  // ignored when not finite
   float GetAngularVelocity() const;  // radians per second
   void SetAngularVelocity(float radiansPerSecond);  // as SetVelocity
+  // Velocity and spin both 0 at once, even when they are no numbers any more
+  // (the library will not set either while the other is bad); static bodies
+  // included.
+  void Halt();
   float GetMass() const;
   void SetMass(float mass);      // ignored unless positive and finite, or on a static body
   float GetMoment() const;

@@ -1,6 +1,7 @@
 // Reading the ".OBS" and ".TRI" files of an obstacle template.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,14 @@ Bytes Outline(const OutlineFields& s) {
   b.Int(s.handleX).Int(s.handleY).Float(7.0f).Int(static_cast<int>(s.circles.size()));
   for (auto& c : s.circles) b.Int(static_cast<int>(c[0])).Int(static_cast<int>(c[1])).Float(c[2]);
   return b;
+}
+
+// count triangles with every corner at (v, v).
+std::string Triangles(int count, float v) {
+  Bytes b;
+  b.Int(count);
+  for (int i = 0; i < count * 6; ++i) b.Float(v);
+  return b.str();
 }
 
 TEST(ObstacleOutline, PointsReverseAndLoseTheHandleWhileCirclesKeepTheirOffsets) {
@@ -102,6 +111,14 @@ TEST(ObstacleOutline, DamagedFilesAreRefused) {
       {"circle count past the data", good.substr(0, good.size() - 16) + Bytes().Int(1000000).str()},
       {"negative radius", Outline({{}, 0, 0, {{0, 0, -2}}}).str()},
       {"NaN radius", Outline({{}, 0, 0, {{0, 0, nan}}}).str()},
+      // Finite, but far past what the field can hold.
+      {"radius 1e5", Outline({{}, 0, 0, {{0, 0, 1e5f}}}).str()},
+      {"radius just past a field width", Outline({{}, 0, 0, {{0, 0, 1681}}}).str()},
+      {"circle far off", Outline({{}, 0, 0, {{0, -1681, 5}}}).str()},
+      {"point 1e6", Outline({{{1e6f, 2}, {3, 4}, {5, 6}}, 0, 0, {}}).str()},
+      {"handle far off", Outline({{{1, 2}, {3, 4}, {5, 6}}, 1681, 0, {}}).str()},
+      {"1025 points", Outline({std::vector<CPVect>(1025, NewVect(1, 1)), 0, 0, {}}).str()},
+      {"65 circles", Outline({{}, 0, 0, std::vector<std::array<float, 3>>(65, {0, 0, 1})}).str()},
   };
   for (const Case& c : cases) {
     TObstacle o;
@@ -126,12 +143,52 @@ TEST(ObstacleTriangles, DamagedFilesAreRefused) {
       {"count past the data", Bytes().Int(2).str() + one.str().substr(4)},
       {"huge count", Bytes().Int(0x7fffffff).str()},
       {"NaN vertex", Bytes().Int(1).Float(std::nanf("")).Float(0).Float(0).Float(0).Float(0).Float(0).str()},
+      {"vertex 1e6", Triangles(1, 1e6f)},
+      {"vertex -1e6", Triangles(1, -1e6f)},
+      {"vertex just past a field width", Triangles(1, 1681)},
+      {"65 triangles", Triangles(65, 1)},
+      {"500 triangles", Triangles(500, 1)},
+      {"10,000 triangles", Triangles(10000, 1)},
   };
   for (const Case& c : cases) {
     TObstacle o;
     std::string error;
     EXPECT_FALSE(ReadObstacleTriangles(*StreamOf(c.data), o, error)) << c.what;
   }
+}
+
+// A template holds at most 64 shapes, circles and triangles together, each
+// within a field's width of its point.
+TEST(ObstacleTriangles, TheShapeLimitCountsCirclesToo) {
+  for (int circles : {0, 1, 64}) {
+    for (int triangles : {64 - circles, 65 - circles}) {
+      TObstacle o;
+      for (int i = 0; i < circles; ++i) o.Circs.AddLast(TCircle::Create(0, 0, 1));
+      std::string error;
+      EXPECT_EQ(ReadObstacleTriangles(*StreamOf(Triangles(triangles, 1680)), o, error),
+                circles + triangles <= 64)
+          << circles << " " << triangles;
+    }
+  }
+}
+
+TEST(ObstacleOutline, TheLargestOutlineIsReadAndAHugeOneRefusedAtOnce) {
+  std::vector<CPVect> points;
+  for (int i = 0; i < 1024; ++i) points.push_back(NewVect(i - 1680.0f, 1680));
+  TObstacle o;
+  std::string error;
+  ASSERT_TRUE(ReadObstacleOutline(*StreamOf(Outline({points, 0, 0, {{0, 0, 1680}}}).str()), o,
+                                  error))
+      << error;
+  EXPECT_EQ(o.VectCount, 1024);
+  EXPECT_EQ(o.Shell.front(), points.back());
+  EXPECT_EQ(o.Shell.back(), points.front());
+
+  std::string huge = Outline({std::vector<CPVect>(200000, NewVect(1, 1)), 0, 0, {}}).str();
+  auto start = std::chrono::steady_clock::now();
+  TObstacle refused;
+  EXPECT_FALSE(ReadObstacleOutline(*StreamOf(huge), refused, error));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
 }
 
 TEST(CloudDrift, NamesHoldingCloudDriftAndOthersDrawNothing) {

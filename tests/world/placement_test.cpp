@@ -64,6 +64,9 @@ TEST_F(PlacementTest, MirrorsAndScaleKeepTheWindingOfEveryTriangle) {
       {0, 1, 1, {{{0, -20}, {40, 0}, {0, 0}}}, {10, 5}},
       {1, 1, 1, {{{0, 0}, {-40, 0}, {0, -20}}}, {-10, 5}},
       {0, 0, 2, {{{0, 0}, {80, 0}, {0, 40}}}, {20, -10}},
+      // Only 1 mirrors; other values neither mirror nor overflow a sum.
+      {std::numeric_limits<int>::max(), 1, 1, {{{0, -20}, {40, 0}, {0, 0}}}, {10, 5}},
+      {2, -1, 1, {{{0, 0}, {40, 0}, {0, 20}}}, {10, -5}},
   };
   for (const Case& c : cases) {
     Ref<TObstacle> o = Place("Tri", Stats(), c.scale, c.flipX, c.flipY);
@@ -74,8 +77,8 @@ TEST_F(PlacementTest, MirrorsAndScaleKeepTheWindingOfEveryTriangle) {
     ASSERT_TRUE(circle);
     EXPECT_EQ(circle->GetOffset(), c.circle);
     EXPECT_FLOAT_EQ(circle->GetRadius(), 8 * c.scale);
-    EXPECT_EQ(o->ScaleX, c.flipX ? -1.0f : 1.0f);
-    EXPECT_EQ(o->ScaleY, c.flipY ? -1.0f : 1.0f);
+    EXPECT_EQ(o->ScaleX, c.flipX == 1 ? -1.0f : 1.0f);
+    EXPECT_EQ(o->ScaleY, c.flipY == 1 ? -1.0f : 1.0f);
     EXPECT_EQ(o->ZIndex, 3);
   }
 }

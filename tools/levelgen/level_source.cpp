@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "binary_out.h"
+#include "game/world/world_limits.h"
 #include "template_kinds.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct Placement {
   float rotSP = 0, speed = 0;
   int targetX = 0, targetY = 0, id = 0;
   std::string trigger;
+  const ObstacleTemplate* from = nullptr;
 };
 
 struct Joint {
@@ -74,6 +76,7 @@ bool ParseObstacle(std::istringstream& in, Placement& p, std::string& error) {
     return false;
   }
   p.name = t->name;
+  p.from = t;
   p.mass = t->mass;
   p.friction = t->friction;
   p.elasticity = t->elasticity;
@@ -142,6 +145,56 @@ bool ParseJoint(std::istringstream& in, Joint& j, std::string& error) {
   return true;
 }
 
+// The game leaves out what passes its world limits; here that is an error.
+namespace limits = world_limits;
+
+bool InField(int x, int y) { return limits::InFieldX(x) && limits::InFieldY(y); }
+
+int ShapesOf(const ObstacleTemplate& t) {
+  int triangles = t.outline.size() >= 3 ? static_cast<int>(t.outline.size()) - 2 : 0;
+  int circles = static_cast<int>(t.circles.size());
+  return t.outline.empty() && t.circles.empty() ? 0 : triangles + circles;
+}
+
+// Whether every point of the template lies within reach once scaled.
+bool WithinReach(const ObstacleTemplate& t, float scale) {
+  for (const Point2& v : t.outline)
+    if (!limits::InReach((v.x - t.handleX) * scale) || !limits::InReach((v.y - t.handleY) * scale))
+      return false;
+  for (const TemplateCircle& c : t.circles)
+    for (float d : {c.xoff - c.radius, c.xoff + c.radius, c.yoff - c.radius, c.yoff + c.radius})
+      if (!limits::InReach(d * scale)) return false;
+  return true;
+}
+
+std::string LimitFault(const Placement& p, int levelShapes) {
+  const ObstacleTemplate& t = *p.from;
+  if (ShapesOf(t) > limits::MaxTemplateShapes || !WithinReach(t, 1))
+    return "the template " + t.name + " is past the world's limits";
+  if (!InField(p.x, p.y)) return "position outside the field";
+  if (!(p.scale >= limits::MinScale && p.scale <= limits::MaxScale)) return "scale out of range";
+  if (!(p.mass >= limits::MinMass && p.mass <= limits::MaxMass)) return "mass out of range";
+  if (!(p.speed >= 0 && p.speed <= limits::MaxSpeed)) return "speed out of range";
+  if (p.rotSP != limits::TurnToTarget && !(p.rotSP >= -limits::MaxAngularSpeed &&
+                                           p.rotSP <= limits::MaxAngularSpeed))
+    return "rotsp out of range";
+  if (p.rotND < -limits::MaxTargetDegrees || p.rotND > limits::MaxTargetDegrees)
+    return "rotnd out of range";
+  if (!InField(p.targetX, p.targetY)) return "target outside the field";
+  if (ShapesOf(t) == 0) return "";
+  if (!WithinReach(t, p.scale)) return "the template reaches too far at this scale";
+  if (levelShapes + ShapesOf(t) > limits::MaxLevelShapes)
+    return "more shapes than a level may have";
+  return "";
+}
+
+std::string JointLimitFault(const Joint& j) {
+  const int* v = j.values;
+  if (!InField(v[2], v[3]) || !InField(v[4], v[5]) || !InField(v[6], v[7]))
+    return "joint point outside the field";
+  return "";
+}
+
 // The rest of the line after the keyword, trimmed.
 std::string RestOfLine(std::istringstream& in) {
   std::string rest;
@@ -172,11 +225,17 @@ bool ParseLine(const std::string& line, Level& level, std::string& error) {
         return false;
       }
   } else if (keyword == "obstacle") {
+    int shapes = 0;
+    for (const Placement& p : level.obstacles) shapes += ShapesOf(*p.from);
     level.obstacles.emplace_back();
-    return ParseObstacle(in, level.obstacles.back(), error);
+    if (!ParseObstacle(in, level.obstacles.back(), error)) return false;
+    error = LimitFault(level.obstacles.back(), shapes);
+    return error.empty();
   } else if (keyword == "joint") {
     level.joints.emplace_back();
-    return ParseJoint(in, level.joints.back(), error);
+    if (!ParseJoint(in, level.joints.back(), error)) return false;
+    error = JointLimitFault(level.joints.back());
+    return error.empty();
   } else {
     error = "unknown keyword " + keyword;
     return false;

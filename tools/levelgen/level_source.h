@@ -11,6 +11,8 @@
 //   joint pivot|pin|slide|groove ob1= ob2= p1=X,Y p2=X,Y anchor=X,Y min= max=
 //
 // Material, mass, mobility and layer default to the template's own values.
+// A value past the world's limits (game/world/world_limits.h), which the game
+// would leave out of the level, is an error here.
 #include <string>
 
 bool CompileLevel(const std::string& sourcePath, const std::string& levPath, std::string& error);

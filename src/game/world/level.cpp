@@ -13,6 +13,7 @@
 #include "game/world/level_file.h"
 #include "game/world/level_space.h"
 #include "game/world/placement.h"
+#include "game/world/runaway_bodies.h"
 #include "physics/chipmunk.h"
 #include "platform/system.h"
 
@@ -135,5 +136,9 @@ void StepPhysics() {
   SlowMotionTimer->CountDown();
   double dt = 0.025f / 30.0;
   if (SlowMotionTimer->TimeLeft > 0) dt *= 0.25;
-  for (int i = 0; i < 30; ++i) LevelSpace->DoStep(static_cast<float>(dt));
+  for (int i = 0; i < 30; ++i) {
+    RestrainRunawayBodies();
+    LevelSpace->DoStep(static_cast<float>(dt));
+  }
+  RestrainRunawayBodies();
 }

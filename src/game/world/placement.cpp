@@ -1,5 +1,6 @@
 #include "game/world/placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -7,6 +8,7 @@
 #include "game/effects/frame_pacing.h"
 #include "game/globals.h"
 #include "game/world/placement_limits.h"
+#include "game/world/world_limits.h"
 #include "physics/chipmunk.h"
 
 namespace {
@@ -14,6 +16,12 @@ namespace {
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 bool UsableMoment(float m) { return std::isfinite(m) && m > 0; }
+
+// No body turns more easily than a disc of the smallest turning radius.
+float AtLeastDisc(float moment, float mass) {
+  constexpr float r = world_limits::MinTurningRadius;
+  return std::max(moment, mass * r * r / 2);
+}
 
 // A moving outline without area (or with absurd coordinates) still needs a
 // moment the library accepts: that of a disc as wide as the outline.
@@ -52,8 +60,8 @@ void PlaceObstacle(const std::string& name, float x, float y, int rotation, floa
   Ref<TObstacle> o = fault.empty() ? TObstacle::LoadObstacle(name) : nullptr;
   if (o) fault = PlacementShapesFault(*o, s);
   if (!o || !fault.empty()) {
-    if (fault.empty()) std::fprintf(stderr, "Obstacle %s left out of the level\n", name.c_str());
-    else std::fprintf(stderr, "Obstacle %s left out of the level: %s\n", name.c_str(), fault.c_str());
+    if (!fault.empty()) fault = ": " + fault;
+    std::fprintf(stderr, "Obstacle %s left out of the level%s\n", name.c_str(), fault.c_str());
     return;
   }
   o->Rotation = rotation;
@@ -81,7 +89,8 @@ void PlaceObstacle(const std::string& name, float x, float y, int rotation, floa
 
     if (moving) {
       float moment = MomentForPoly(mass, o->Shell, NewVect(0, 0));
-      body = CPBody::Create(mass, UsableMoment(moment) ? moment : FallbackMoment(mass, o->Shell));
+      body = CPBody::Create(
+          mass, AtLeastDisc(UsableMoment(moment) ? moment : FallbackMoment(mass, o->Shell), mass));
     } else {
       body = CPBody::Create(Infinity, Infinity);
     }
@@ -116,7 +125,7 @@ void PlaceObstacle(const std::string& name, float x, float y, int rotation, floa
         float moment = MomentForCircle(mass, c->Radius, c->Radius * s,
                                        NewVect(static_cast<float>(c->Xoff),
                                                static_cast<float>(c->Yoff)));
-        if (UsableMoment(moment)) body->SetMoment(moment);
+        if (UsableMoment(moment)) body->SetMoment(AtLeastDisc(moment, mass));
       } else {
         LevelSpace->AddStaticShape(shape);
       }

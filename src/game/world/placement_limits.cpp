@@ -41,6 +41,10 @@ std::string PlacementValuesFault(float x, float y, float scale, const TObstacleS
   if (!InField(x, y)) return "position (" + Number(x) + ", " + Number(y) + ") is outside the field";
   if (std::isfinite(scale) && !(scale >= MinScale && scale <= MaxScale))
     return "scale " + Number(scale) + " is out of range";
+  // Masses that are no number at all, or not above 0, get a stand-in when placed.
+  bool standIn = !std::isfinite(stats.Mass) || stats.Mass <= 0;
+  if (!standIn && !(stats.Mass >= MinMass && stats.Mass <= MaxMass))
+    return "mass " + Number(stats.Mass) + " is out of range";
   if (!(stats.Speed >= 0 && stats.Speed <= MaxSpeed))
     return "speed " + Number(stats.Speed) + " is out of range";
   if (stats.RotSP != TurnToTarget && !(std::fabs(stats.RotSP) <= MaxAngularSpeed))
@@ -53,7 +57,7 @@ std::string PlacementValuesFault(float x, float y, float scale, const TObstacleS
 std::string PlacementShapesFault(const TObstacle& o, float scale) {
   int shapes = ShapesOf(o);
   if (shapes == 0) return "";
-  double s = std::fabs(scale);
+  double s = scale;
   for (const Ref<TTriangle>& t : o.TriShell)
     for (const CPVect& v : t->Shell)
       if (!InReach(v.x * s) || !InReach(v.y * s)) return "a triangle reaches too far once scaled";

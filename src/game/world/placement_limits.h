@@ -6,8 +6,9 @@
 #include "game/world/joint.h"
 #include "game/world/obstacle.h"
 
-// The record's own numbers: position, scale, speed, spin and target. A scale
-// that is not a finite number passes: placing stands in 1 for it.
+// The record's own numbers: position, scale, mass, speed, spin and target. A
+// scale or mass that is not a finite number passes, as does a mass not above
+// 0: placing stands in 1 for them.
 std::string PlacementValuesFault(float x, float y, float scale, const TObstacleStats& stats);
 
 // The template's shapes once scaled, and whether the level has room for them.

@@ -33,10 +33,24 @@ constexpr float TurnToTarget = 999;
 // The angle a turning obstacle seeks, in degrees: ten turns either way.
 constexpr int MaxTargetDegrees = 3600;
 
+// What any moving body may reach in the space, in units and radians per
+// second: a field's width and about four turns in one frame of physics
+// (thirty steps of 1/1200 s).
+constexpr float MaxBodySpeed = FieldWidth * 40.0f;
+constexpr float MaxBodySpin = 1000;
+
+// Mass; no body turns more easily than a disc of this radius and its mass,
+// so a joint anchor a field away still leaves the solver something to invert.
+constexpr float MinMass = 0.01f;
+constexpr float MaxMass = 100000;
+constexpr float MinTurningRadius = 1;
+
 // Shapes: triangles plus circles of one template, and of all obstacles of a
-// level together; outline points of one template.
+// level together. The sample levels use under 30; shapes piled on each other
+// cost the solver the square of their number (64 crates in one heap: over
+// 100 ms a frame until they part). And outline points of one template.
 constexpr int MaxTemplateShapes = 64;
-constexpr int MaxLevelShapes = 512;
+constexpr int MaxLevelShapes = 128;
 constexpr int MaxOutlinePoints = 1024;
 
 constexpr bool InFieldX(double x) { return x >= MinX && x <= MaxX; }

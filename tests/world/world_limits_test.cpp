@@ -1,0 +1,326 @@
+// Level values past the world's limits leave their placement or joint out,
+// with a reason on standard error, and the rest of the level goes on.
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "game/world/obstacle_motion.h"
+#include "level_bytes.h"
+#include "loose_files.h"
+#include "world_fixture.h"
+
+namespace {
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+using Clock = std::chrono::steady_clock;
+
+class WorldLimitsTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    TemplateFields box{{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}},
+                       {{{{-10, -10}, {10, -10}, {10, 10}}}, {{{-10, -10}, {10, 10}, {-10, 10}}}},
+                       {}};
+    folder.Template("Box", ObsBytes(box), TriBytes(box));
+    TemplateFields wide{{{-200, 0}, {200, 0}, {0, 10}}, {{{{-200, 0}, {200, 0}, {0, 10}}}}, {}};
+    folder.Template("Wide", ObsBytes(wide), TriBytes(wide));
+    TemplateFields ball{{}, {}, {{50, 0, 100}}};
+    folder.Template("Ball", ObsBytes(ball), TriBytes(ball));
+    TemplateFields many;
+    many.outline = {{0, 0}, {4, 0}, {0, 4}};
+    for (int i = 0; i < 64; ++i)
+      many.triangles.push_back({{{0, 0}, {4, 0}, {0, 4}}});
+    folder.Template("Many", ObsBytes(many), TriBytes(many));
+  }
+
+  static TObstacleRecord Record(const std::string& name, int x, int y, int obid, int mobility) {
+    TObstacleRecord r = Placement("Fix\\" + name, x, y);
+    r.Stats.OBID = obid;
+    r.Stats.Mobility = mobility;
+    return r;
+  }
+
+  // Loads the level with standard error captured; returns what was said.
+  std::string Load(std::vector<TObstacleRecord> obstacles, std::vector<TJointRecord> joints = {}) {
+    TLevelFile level = SmallLevel();
+    level.Obstacles = std::move(obstacles);
+    level.Joints = std::move(joints);
+    level.Music = "";  // loading these would only slow every case down
+    level.Background = "";
+    folder.Write("Levels/LV960.LEV", LevelBytes(level));
+    testing::internal::CaptureStderr();
+    StartLevel(960);
+    return testing::internal::GetCapturedStderr();
+  }
+
+  // Frames with every obstacle running, so targets, speeds and spins act.
+  static void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      for (const Ref<TObstacle>& o : ObstacleList) {
+        ControlRotation(*o);
+        o->Running = 1;
+        MoveTriggered(*o);
+      }
+      UpdatePhysics();
+    }
+  }
+
+  static bool BodiesFinite() {
+    for (const Ref<TObstacle>& o : ObstacleList) {
+      if (!o->Body) continue;
+      CPVect p = o->Body->GetPosition();
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(o->Body->GetAngle()))
+        return false;
+    }
+    return true;
+  }
+
+  LooseFolder folder;
+};
+
+struct ValueCase {
+  const char* what;
+  std::function<void(TObstacleRecord&)> set;
+  const char* refusal;  // "" when the value is within the limits
+};
+
+TEST_F(WorldLimitsTest, PlacementValuesPastTheLimitsLeaveThePlacementOut) {
+  const std::vector<ValueCase> cases = {
+      {"scale 1e6", [](TObstacleRecord& r) { r.Scale = 1e6f; }, "scale 1e+06 is out of range"},
+      {"scale 1e4", [](TObstacleRecord& r) { r.Scale = 1e4f; }, "scale 10000 is out of range"},
+      {"scale 1e5", [](TObstacleRecord& r) { r.Scale = 1e5f; }, "scale 100000 is out of range"},
+      {"scale -1e5", [](TObstacleRecord& r) { r.Scale = -1e5f; }, "scale -100000 is out of range"},
+      {"scale 0", [](TObstacleRecord& r) { r.Scale = 0; }, "scale 0 is out of range"},
+      {"scale 17", [](TObstacleRecord& r) { r.Scale = 17; }, "scale 17 is out of range"},
+      {"x far right", [](TObstacleRecord& r) { r.X = 3361; }, "position (3361, 300) is outside"},
+      {"y far up", [](TObstacleRecord& r) { r.Y = -1051; }, "position (300, -1051) is outside"},
+      {"x 2^31-1", [](TObstacleRecord& r) { r.X = IntMax; },
+       "position (2.14748e+09, 300) is outside the field"},
+      {"mass 3e38", [](TObstacleRecord& r) { r.Stats.Mass = 3e38f; }, "mass 3e+38 is out of range"},
+      {"mass 1e-38", [](TObstacleRecord& r) { r.Stats.Mass = 1e-38f; },
+       "mass 1e-38 is out of range"},
+      {"speed 3e38", [](TObstacleRecord& r) { r.Stats.Speed = 3e38f; }, "speed 3e+38 is out"},
+      {"speed -1", [](TObstacleRecord& r) { r.Stats.Speed = -1; }, "speed -1 is out of range"},
+      {"speed NaN", [](TObstacleRecord& r) { r.Stats.Speed = NaN; }, "speed nan is out of range"},
+      {"speed 65", [](TObstacleRecord& r) { r.Stats.Speed = 65; }, "speed 65 is out of range"},
+      {"spin 3e38", [](TObstacleRecord& r) { r.Stats.RotSP = 3e38f; }, "spin 3e+38 is out"},
+      {"spin -3e38", [](TObstacleRecord& r) { r.Stats.RotSP = -3e38f; }, "spin -3e+38 is out"},
+      {"spin NaN", [](TObstacleRecord& r) { r.Stats.RotSP = NaN; }, "spin nan is out of range"},
+      {"turn 2^31-1",
+       [](TObstacleRecord& r) {
+         r.Stats.RotSP = 999;
+         r.Stats.RotND = IntMax;
+       },
+       "turn 2147483647 is out of range"},
+      {"target 2^31-1",
+       [](TObstacleRecord& r) {
+         r.Stats.TargetX = IntMax;
+         r.Stats.TargetY = IntMax;
+       },
+       "target (2147483647, 2147483647) is outside the field"},
+      {"target x 3361",
+       [](TObstacleRecord& r) {
+         r.Stats.TargetX = 3361;
+         r.Stats.TargetY = 10;
+       },
+       "target (3361, 10) is outside the field"},
+      // The limits themselves, and the values real levels use, are kept.
+      {"scale 16", [](TObstacleRecord& r) { r.Scale = 16; }, ""},
+      {"scale 1/64", [](TObstacleRecord& r) { r.Scale = 1.0f / 64; }, ""},
+      {"corner", [](TObstacleRecord& r) { r.X = -1680, r.Y = -1050; }, ""},
+      {"far corner", [](TObstacleRecord& r) { r.X = 3360, r.Y = 2100; }, ""},
+      {"speed 64", [](TObstacleRecord& r) { r.Stats.Speed = 64; }, ""},
+      {"mass 0.01", [](TObstacleRecord& r) { r.Stats.Mass = 0.01f; }, ""},
+      {"mass 1e5", [](TObstacleRecord& r) { r.Stats.Mass = 1e5f; }, ""},
+      {"spin 62", [](TObstacleRecord& r) { r.Stats.RotSP = -62; }, ""},
+      {"turn to 3600",
+       [](TObstacleRecord& r) {
+         r.Stats.RotSP = 999;
+         r.Stats.RotND = -3600;
+       },
+       ""},
+      {"pivot at the far corner",
+       [](TObstacleRecord& r) {
+         r.Scale = 1.0f / 64;
+         r.X = -1680, r.Y = -1050;
+         r.Stats.TargetX = 3360;
+         r.Stats.TargetY = 2100;
+       },
+       ""},
+  };
+  for (const ValueCase& c : cases) {
+    TObstacleRecord spoiled = Record("Box", 300, 300, 2, 1);
+    c.set(spoiled);
+    Clock::time_point start = Clock::now();
+    std::string said = Load({Record("Box", 100, 100, 1, 2), spoiled});
+    RunFrames(20);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500)) << c.what;
+    ASSERT_EQ(CurrentLevel, 960) << c.what;
+    EXPECT_TRUE(FindObstacle(1)) << c.what;
+    EXPECT_TRUE(BodiesFinite()) << c.what;
+    if (*c.refusal) {
+      EXPECT_FALSE(FindObstacle(2)) << c.what;
+      EXPECT_NE(said.find("Obstacle Fix\\Box left out of the level: " + std::string(c.refusal)),
+                std::string::npos)
+          << c.what << ": " << said;
+    } else {
+      EXPECT_TRUE(FindObstacle(2)) << c.what;
+      EXPECT_EQ(said, "") << c.what;
+    }
+  }
+}
+
+TEST_F(WorldLimitsTest, ShapesReachingPastAFieldWidthOnceScaledAreLeftOut) {
+  struct Case {
+    const char* name;
+    float scale;
+    bool placed;
+  };
+  // Wide is 400 across, Ball a 100 radius circle 50 off its point.
+  for (const Case& c : {Case{"Wide", 8.4f, true}, Case{"Wide", 8.5f, false},
+                        Case{"Ball", 11.2f, true}, Case{"Ball", 11.3f, false}}) {
+    TObstacleRecord scaled = Record(c.name, 800, 500, 1, 2);
+    scaled.Scale = c.scale;
+    std::string said = Load({scaled, Record("Box", 100, 100, 2, 2)});
+    RunFrames(5);
+    EXPECT_EQ(FindObstacle(1) != nullptr, c.placed) << c.name << " " << c.scale;
+    EXPECT_TRUE(FindObstacle(2)) << c.name;
+    EXPECT_EQ(said.find("reaches too far once scaled") != std::string::npos, !c.placed)
+        << c.name << " " << c.scale << ": " << said;
+  }
+}
+
+TEST_F(WorldLimitsTest, ALevelBuildsNoMoreThanItsShapeLimit) {
+  std::vector<TObstacleRecord> records;
+  for (int i = 0; i < 3; ++i) records.push_back(Record("Many", 100 + 300 * i, 500, i + 1, 2));
+  records.push_back(Record("Box", 100, 100, 20, 2));  // two more shapes do not fit either
+  std::string said = Load(records);
+  EXPECT_EQ(ObstacleList.Count(), 2);
+  EXPECT_FALSE(FindObstacle(3));
+  EXPECT_FALSE(FindObstacle(20));
+  EXPECT_NE(said.find("its 64 shapes would pass the level's 128 (128 placed)"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("its 2 shapes would pass the level's 128 (128 placed)"), std::string::npos)
+      << said;
+  EXPECT_EQ(LevelSpace->CountShapes(), 4 + 128);
+  Clock::time_point start = Clock::now();
+  RunFrames(10);
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+}
+
+TEST_F(WorldLimitsTest, NoBodyTurnsMoreEasilyThanADiscOfOneUnit) {
+  TemplateFields speck{{{0, 0}, {0.01f, 0}, {0, 0.01f}}, {{{{0, 0}, {0.01f, 0}, {0, 0.01f}}}}, {}};
+  folder.Template("Speck", ObsBytes(speck), TriBytes(speck));
+  TObstacleRecord r = Record("Speck", -1680, -1050, 1, 1);
+  r.Scale = 1.0f / 64;
+  r.Stats.Mass = 4;
+  r.Stats.TargetX = 3360;  // a pivot as far off as a level may put it
+  r.Stats.TargetY = 2100;
+  Load({r});
+  Ref<TObstacle> o = FindObstacle(1);
+  ASSERT_TRUE(o && o->Body);
+  EXPECT_FLOAT_EQ(o->Body->GetMoment(), 4.0f / 2);
+  RunFrames(20);
+  EXPECT_TRUE(BodiesFinite());
+}
+
+TEST_F(WorldLimitsTest, ARunawayBodyIsHeldToTheWorldsSpeedAndSpin) {
+  Load({Record("Box", 800, 500, 1, 2)});
+  Ref<CPBody> body = FindObstacle(1)->Body;
+  body->SetVelocity(NewVect(3e38f, -3e38f));
+  body->SetAngularVelocity(-3e38f);
+  UpdatePhysics();
+  EXPECT_TRUE(BodiesFinite());
+  body->SetVelocity(NewVect(1e9f, 0));
+  body->SetAngularVelocity(1e9f);
+  UpdatePhysics();
+  EXPECT_LE(body->GetVelocity().Length(), 1680 * 40 + 10);
+  EXPECT_LE(body->GetAngularVelocity(), 1000);
+  EXPECT_GT(body->GetAngularVelocity(), 900);
+  EXPECT_LT(body->GetPosition().x, 800 + 1680 + 1);  // one frame at a field a frame
+}
+
+// Values each within the limits, yet a groove the solver cannot hold: it
+// once left no number in a static body's velocity, and moving that body
+// aborted the library.
+TEST_F(WorldLimitsTest, ABodyTheSolverSpoilsIsStoppedInsteadOfAborting) {
+  TObstacleRecord still = Placement("Obstacles\\Crate", 3360, 2100);
+  still.Rotation = 3;
+  still.Scale = 16;
+  still.FlipX = 1;
+  still.Stats.Mass = 1;
+  still.Stats.RotSP = 999;
+  still.Stats.RotND = -3600;
+  still.Stats.Speed = 64;
+  still.Stats.TargetY = 2100;
+  still.Stats.OBID = 1;
+  TObstacleRecord mover = Placement("Obstacles\\Crate", 1, -1050);
+  mover.Rotation = IntMin;
+  mover.Scale = 16;
+  mover.Stats.Mobility = 2;
+  mover.Stats.Mass = 0.02f;
+  mover.Stats.Friction = 0;
+  mover.Stats.RotSP = 62.8f;
+  mover.Stats.Speed = 1e-30f;
+  mover.Stats.TargetX = -1680;
+  mover.Stats.TargetY = -1050;
+  mover.Stats.OBID = 2;
+  TJointRecord groove;
+  groove.JointType = 3;
+  groove.OB1 = 1;
+  groove.OB2 = 2;
+  groove.JPX1 = 0, groove.JPY1 = 2100, groove.JPX2 = -1680, groove.JPY2 = -1050;
+  groove.AnchorX = 3360, groove.AnchorY = 0;
+  std::string said = Load({still, mover}, {groove});
+  ASSERT_EQ(ObstacleList.Count(), 2) << said;
+  ASSERT_EQ(LevelSpace->CountJoints(), 2);  // the groove and the mover's pivot
+  RunFrames(30);
+  EXPECT_TRUE(BodiesFinite());
+}
+
+TEST_F(WorldLimitsTest, JointPointsPastTheLimitsLeaveTheJointOut) {
+  auto joint = [](int type, int ob1, int ob2, std::array<int, 6> points) {
+    TJointRecord j;
+    j.JointType = type;
+    j.OB1 = ob1;
+    j.OB2 = ob2;
+    j.JPX1 = points[0], j.JPY1 = points[1], j.JPX2 = points[2], j.JPY2 = points[3];
+    j.AnchorX = points[4], j.AnchorY = points[5];
+    return j;
+  };
+  struct Case {
+    const char* what;
+    TJointRecord joint;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"pivot anchor at the int limits", joint(0, 1, 0, {0, 0, 0, 0, IntMax, IntMin}),
+       "anchor (2147483647, -2147483648) is outside the field"},
+      {"far groove", joint(3, 0, 1, {-2000000000, 0, 2000000000, 0, 0, 0}),
+       "first point (-2000000000, 0) is outside the field"},
+      {"far pin", joint(1, 1, 2, {0, 0, 0, 1000000000, 0, 0}),
+       "second point (0, 1000000000) is outside the field"},
+      {"pivot at the far corner", joint(0, 1, 0, {0, 0, 0, 0, 3360, 2100}), ""},
+      {"groove across the field", joint(3, 0, 1, {-1680, 0, 3360, 0, 0, 0}), ""},
+  };
+  for (const Case& c : cases) {
+    std::string said = Load({Record("Box", 300, 300, 1, 2), Record("Box", 400, 300, 2, 2)},
+                            {joint(1, 1, 2, {0, 0, 0, 0, 0, 0}), c.joint});
+    RunFrames(20);
+    EXPECT_EQ(ObstacleList.Count(), 2) << c.what;
+    EXPECT_EQ(LevelSpace->CountJoints(), *c.refusal ? 1 : 2) << c.what;
+    EXPECT_TRUE(BodiesFinite()) << c.what;
+    if (*c.refusal)
+      EXPECT_NE(said.find("Joint of obstacle " + std::to_string(c.joint.OB1) +
+                          " left out of the level: " + c.refusal),
+                std::string::npos)
+          << c.what << ": " << said;
+    else
+      EXPECT_EQ(said, "") << c.what;
+  }
+}
+
+}  // namespace
