@@ -121,3 +121,15 @@ TEST_F(GameStartTest, AFullDiskIsReportedAndTheGameGoesOn) {
       << Stderr();
   EXPECT_TRUE(Names(SaveFolder()).empty()) << "no half-written or temporary file";
 }
+
+TEST_F(GameStartTest, ADamagedPlayerFileIsReportedAndLeftAsItIs) {
+  AddDataPak();
+  fs::create_directories(SaveFolder());
+  const std::string bob = "Bob\r\n" + Int32(3) + Int32(1500) + "\x02";  // one byte after the score
+  std::ofstream(SaveFolder() / "Bob.NJA", std::ios::binary) << bob;
+  std::ofstream(SaveFolder() / "Last.ini", std::ios::binary) << "Bob\r\n";
+  ASSERT_EQ(Run(), 0) << Stderr();
+  EXPECT_NE(Stderr().find("Problem: Error reading from stream (Bob.NJA)"), std::string::npos) << Stderr();
+  EXPECT_EQ(Names(SaveFolder()), (std::vector<std::string>{"Bob.NJA", "Last.ini"}));
+  EXPECT_EQ(ReadFile(SaveFolder() / "Bob.NJA"), bob);
+}

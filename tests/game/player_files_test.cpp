@@ -212,7 +212,11 @@ TEST_F(PlayerFilesTest, SaveInterruptedBeforeTheRenameKeepsTheOldFile) {
   const std::string before = folder.Read("Bob.NJA");
   struct Stopped {};
   SetReplaceFileInterruption([] { throw Stopped{}; });
-  EXPECT_THROW(TScoreEntry::Create("Bob", 4, 2500)->SaveScore(), Stopped);
+  auto bob = TScoreEntry::Create("", 0, 0);
+  bob->LoadScore("Bob.NJA");
+  bob->Level = 4;
+  bob->Score = 2500;
+  EXPECT_THROW(bob->SaveScore(), Stopped);
   EXPECT_EQ(folder.Read("Bob.NJA"), before);
 
   CurrentPlayerName = "Bob";
@@ -221,7 +225,7 @@ TEST_F(PlayerFilesTest, SaveInterruptedBeforeTheRenameKeepsTheOldFile) {
   EXPECT_EQ(ScoreTable.First()->Score, 1500);
 
   SetReplaceFileInterruption(nullptr);
-  TScoreEntry::Create("Bob", 4, 2500)->SaveScore();
+  bob->SaveScore();
   EXPECT_EQ(folder.Read("Bob.NJA"), PlayerFile("Bob", 4, 2500, 0));
 }
 
@@ -362,4 +366,16 @@ TEST_F(StartUpPlayerTest, AFirstStartCreatesTheFileAndAWholeFileIsWrittenBack) {
   folder.Write("Old.NJA", "Old\r\n" + Int32(4) + Int32(900));
   LoadCurrentPlayer();
   EXPECT_EQ(folder.Read("Old.NJA"), PlayerFile("Old", 4, 900, 0)) << "an older file gains its shurikens";
+}
+
+TEST_F(PlayerFilesTest, ANewEntryNeverReplacesAFileItWasNotReadFrom) {
+  // A name typed for a new player whose file name is taken by a file holding
+  // another name (bob.NJA is Robert's).
+  const std::string robert = PlayerFile("Robert", 6, 3000, 1);
+  folder.Write("bob.NJA", robert);
+  auto typed = TScoreEntry::Create("bob", 0, 0);
+  typed->Level = 1;
+  typed->SaveScore();
+  EXPECT_EQ(folder.Read("bob.NJA"), robert);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"bob.NJA"});
 }

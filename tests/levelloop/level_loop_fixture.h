@@ -23,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "support/artefact.h"
+#include "support/player_file_bytes.h"
 #include "support/temp_folder.h"
 #include "support/whole_game_fixture.h"
 #include "world/level_bytes.h"
@@ -97,9 +98,7 @@ class LevelLoopTest : public WholeGameTest {
   }
 
   void WritePlayerFile(int level, int score, int shurikens) const {
-    Ref<TScoreEntry> entry = TScoreEntry::Create(CurrentPlayerName, level, score);
-    entry->Shurikens = shurikens;
-    entry->SaveScore();
+    folder.Write("save/" + CurrentPlayerName + ".NJA", ::PlayerFile(CurrentPlayerName, level, score, shurikens));
   }
   // The player file as read back; empty values when there is none.
   TScoreEntry PlayerFile() const {

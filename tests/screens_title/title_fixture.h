@@ -22,6 +22,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "support/game_offscreen.h"
+#include "support/player_file_bytes.h"
 
 // Thrown from the clock to leave a screen loop once the script is done.
 struct ScriptDone {};
@@ -105,9 +106,7 @@ class TitleTest : public testing::Test {
 
   // A player file as the game writes it.
   void WritePlayer(const std::string& name, int level, int score, int shurikens) const {
-    auto entry = TScoreEntry::Create(name, level, score);
-    entry->Shurikens = shurikens;
-    entry->SaveScore();
+    std::ofstream(folder / (name + ".NJA"), std::ios::binary) << PlayerFile(name, level, score, shurikens);
   }
   std::string ReadSaved(const std::string& name) const {
     std::ifstream in(folder / name, std::ios::binary);

@@ -58,6 +58,8 @@ PlayerFileState TScoreEntry::LoadScore(const std::string& fileName) {
 int TScoreEntry::SaveScore() {
   if (FileName.empty() && !IsSafePlayerName(PlayerName)) return 0;
   const std::string path = FileName.empty() ? SaveFolder + PlayerName + ".NJA" : FileName;
+  // A new entry never takes the place of a file it was not read from.
+  if (FileName.empty() && GetFileKind(path) != 0) return 0;
   if (ReplaceFile(path, [this](TStream& stream) {
         stream.WriteLine(PlayerName);
         stream.WriteInt(Level);

@@ -29,7 +29,8 @@ class TScoreEntry {
   // Reads SaveFolder + fileName; a damaged file is reported as a problem.
   PlayerFileState LoadScore(const std::string& fileName);
   // Writes the file the entry was read from, else SaveFolder + PlayerName +
-  // ".NJA", replacing the old file only once the new one is complete.
+  // ".NJA" when nothing is there yet, replacing the old file only once the
+  // new one is complete.
   int SaveScore();
 };
 
