@@ -5,6 +5,7 @@
 #include "archive/pak.h"
 #include "archive/pak_globals.h"
 #include "archive/pak_scramble.h"
+#include "platform/loose_file.h"
 #include "platform/strings.h"
 #include "platform/system.h"
 
@@ -48,7 +49,7 @@ Ref<TStream> ReadEntry(const TPakGlobal& archive, const TPakEntry& entry) {
 std::string StripPakDir(const std::string& path) { return std::string(BareName(path)); }
 
 Ref<TStream> OpenPakEntry(const TPakGlobal* archive, const std::string& path) {
-  if (!UsePakArchive) return OpenFileForReading(path);
+  if (!UsePakArchive) return OpenLooseFile(path);
   std::string name = path;
   if (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
   if (archive) {
@@ -58,7 +59,7 @@ Ref<TStream> OpenPakEntry(const TPakGlobal* archive, const std::string& path) {
     }
   }
   WriteDebugLog("Missing from pak: " + name);
-  return OpenFileForReading(name);
+  return OpenLooseFile(name);
 }
 
 Ref<TStream> OpenPakEntry(const std::string& path) { return OpenPakEntry(PakArchive.get(), path); }

@@ -68,12 +68,11 @@ FIBITMAP* DecodePicture(TStream& stream) {
   const int64_t start = stream.Pos();
   std::vector<uint8_t> bytes = ReadPictureBytes(stream);
   FIBITMAP* dib = nullptr;
-  if (!bytes.empty() && bytes.size() <= UINT32_MAX) {
+  // The game's pictures are PNG; FreeImage's other readers are not safe on
+  // damaged files, so they are never asked.
+  if (bytes.size() <= UINT32_MAX && IsDrawablePng(bytes.data(), bytes.size())) {
     FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), static_cast<DWORD>(bytes.size()));
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory, 0);
-    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format)) {
-      dib = To32Bits(FreeImage_LoadFromMemory(format, memory, format == FIF_PNG ? PNG_IGNOREGAMMA : 0));
-    }
+    dib = To32Bits(FreeImage_LoadFromMemory(FIF_PNG, memory, PNG_IGNOREGAMMA));
     FreeImage_CloseMemory(memory);
   }
   if (!dib) {

@@ -11,6 +11,8 @@ uint32_t BigEndian32(const uint8_t* p) {
          static_cast<uint32_t>(p[2]) << 8 | p[3];
 }
 
+bool DrawableSide(uint32_t side) { return side >= 1 && side <= MaxPictureSide; }
+
 }  // namespace
 
 uint64_t PngLength(const TByteReader& read, uint64_t size) {
@@ -39,4 +41,11 @@ uint64_t PngLength(const uint8_t* bytes, size_t size) {
         return true;
       },
       size);
+}
+
+bool IsDrawablePng(const uint8_t* bytes, size_t size) {
+  // Signature, then the IHDR chunk: length 13, type, width, height.
+  if (size < 24 || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) return false;
+  if (BigEndian32(bytes + 8) != 13 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+  return DrawableSide(BigEndian32(bytes + 16)) && DrawableSide(BigEndian32(bytes + 20));
 }

@@ -50,7 +50,8 @@ struct VorbisFile {
 }  // namespace
 
 // Decodes every link that shares the first link's layout; a damaged page
-// ends the sound where it is, keeping what came before it.
+// ends the sound where it is, keeping what came before it, and so does
+// reaching MaxSoundSamples.
 Ref<TSound> DecodeOgg(const uint8_t* data, size_t size) {
   MemoryFile memory{data, size};
   const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
@@ -74,8 +75,10 @@ Ref<TSound> DecodeOgg(const uint8_t* data, size_t size) {
     const vorbis_info* linkInfo = ov_info(&vorbis.file, link);
     if (!linkInfo || linkInfo->channels != sound->channels || linkInfo->rate != sound->sampleRate) break;
     const size_t old = sound->samples.size();
-    sound->samples.resize(old + static_cast<size_t>(bytes) / 2);
-    std::memcpy(sound->samples.data() + old, buffer, static_cast<size_t>(bytes) & ~size_t{1});
+    const size_t count = std::min(static_cast<size_t>(bytes) / 2, MaxSoundSamples - old);
+    sound->samples.resize(old + count);
+    std::memcpy(sound->samples.data() + old, buffer, count * 2);
+    if (sound->samples.size() == MaxSoundSamples) break;  // longer than any sound: the rest is left out
   }
   return sound;
 }

@@ -53,13 +53,36 @@ bool ToSigned16(SDL_AudioFormat format, const Uint8* bytes, Uint32 length, int c
   }
 }
 
+// SDL sets aside as much memory as a chunk declares before reading it, so a
+// few damaged bytes could ask for gigabytes. A chunk that runs past the end
+// of the file is cut to what the file holds, as a truncated file reads.
+std::vector<uint8_t> WithChunksCutToFile(const uint8_t* data, size_t size) {
+  std::vector<uint8_t> bytes(data, data + size);
+  size_t at = 12;  // after "RIFF", the size and "WAVE"
+  while (size - at >= 8) {
+    uint8_t* field = bytes.data() + at + 4;
+    uint64_t length = 0;
+    for (int i = 3; i >= 0; --i) length = length << 8 | field[i];
+    if (length > size - at - 8) {
+      length = size - at - 8;
+      for (int i = 0; i < 4; ++i) field[i] = static_cast<uint8_t>(length >> (8 * i));
+    }
+    at += 8 + static_cast<size_t>(length);
+    if (length % 2 == 1 && at < size) ++at;  // chunks are padded to an even length
+  }
+  return bytes;
+}
+
 }  // namespace
 
 // SDL reads the chunks (and decodes ADPCM); the samples keep the file's own
 // rate and channel count.
 Ref<TSound> DecodeWav(const uint8_t* data, size_t size) {
-  if (size > 0x7fffffff) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  // SDL also takes files without the RIFF header, whose chunks are not walked here.
+  if (size < 12 || size > 0x7fffffff || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+    return nullptr;
+  const std::vector<uint8_t> bytes = WithChunksCutToFile(data, size);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(size));
   if (!rw) return nullptr;
   SDL_AudioSpec layout;
   WavBuffer wav;

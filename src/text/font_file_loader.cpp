@@ -1,6 +1,7 @@
 // Reading ".fmf" font files: a run of glyph records, no header or trailer.
 #include <string>
 
+#include "platform/png_length.h"
 #include "platform/system.h"
 #include "text/bitmap_font.h"
 #include "text/png_extent.h"
@@ -16,6 +17,15 @@ struct CollectorPause {
   CollectorPause() { SuspendGarbageCollection(); }
   ~CollectorPause() { ResumeGarbageCollection(); }
 };
+
+// No glyph can be larger than the largest picture the platform decodes; with
+// its metrics inside that, measuring a line of text cannot overflow an int.
+bool DrawableMetrics(const TBitMapChar& entry) {
+  const int limit = static_cast<int>(MaxPictureSide);
+  for (int v : {entry.DrawOffsetX, entry.DrawOffsetY, entry.DrawWidth, entry.DrawHeight, entry.Charwidth})
+    if (v < -limit || v > limit) return false;
+  return true;
+}
 
 void EnsureEntry(TGlyphTable& table, int c) {
   if (!table[c]) table[c] = std::make_shared<TBitMapChar>();
@@ -69,7 +79,7 @@ class FontFileReader {
     stream_.ReadLine();
     if (!picture && reportBadPicture) WriteStandardOutputLine("ERROR LOADING PNG");
     stream_.ReadInt();
-    entry.LoadDrawRenderingData(stream_);
+    ReadMetrics(entry);
     PlaceHandle(picture, entry.DrawOffsetX, entry.DrawOffsetY);
     stream_.ReadLine();
   }
@@ -93,8 +103,13 @@ class FontFileReader {
     PlaceHandle(picture, entry.DrawOffsetX, entry.DrawOffsetY);
     stream_.ReadLine();
     stream_.ReadInt();
-    entry.LoadDrawRenderingData(stream_);
+    ReadMetrics(entry);
     stream_.ReadLine();
+  }
+
+  void ReadMetrics(TBitMapChar& entry) {
+    entry.LoadDrawRenderingData(stream_);
+    if (!DrawableMetrics(entry)) Fail();
   }
 
   Ref<TImage> ReadPicture() {

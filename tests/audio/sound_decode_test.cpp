@@ -1,6 +1,9 @@
 #include "platform/sound_decode.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -117,6 +120,51 @@ TEST(SoundDecode, TruncatedWavNeverReadsPastItsEnd) {
     ASSERT_EQ(sound->samples.size(), frames * 2) << "cut at " << cut;
     for (size_t i = 0; i < sound->samples.size(); ++i) EXPECT_EQ(sound->samples[i], raw[i]);
   }
+}
+
+// A data chunk that declares 4 GB in a short file reads as a truncated file,
+// within memory the file's size can justify: run with 1 GB more than the
+// process has, where asking for the declared size would fail.
+TEST(SoundDecode, AChunkLongerThanTheFileIsReadAsTruncated) {
+  const std::vector<int> raw = {100, -100, 200, -200};
+  std::vector<uint8_t> wav = MakeWav(raw, 16, 1, 8000);
+  for (size_t i = 40; i < 44; ++i) wav[i] = 0xFF;  // the data chunk's length
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+      std::fclose(statm);
+    }
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1ull << 30);
+    const rlimit memory = {limit, limit};
+    setrlimit(RLIMIT_AS, &memory);
+    Ref<TSound> sound = Decode(wav);
+    _exit(sound && sound->samples == std::vector<int16_t>{100, -100, 200, -200} ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// SDL would read a file that starts at "WAVE", but then its chunks go
+// unchecked; the game's files always have the RIFF header.
+TEST(SoundDecode, WavWithoutTheRiffHeaderGivesNull) {
+  const std::vector<uint8_t> wav = MakeWav({1, 2, 3, 4}, 16, 1, 8000);
+  ASSERT_TRUE(DecodeWav(wav.data(), wav.size()));
+  const std::vector<uint8_t> headless(wav.begin() + 8, wav.end());
+  EXPECT_FALSE(DecodeWav(headless.data(), headless.size()));
+}
+
+TEST(SoundDecode, AnOggLongerThanAnySoundEndsAtTheBound) {
+  const int packets = static_cast<int>(MaxSoundSamples / 2048) + 100;
+  const std::vector<uint8_t> ogg = MakeOggOfEmptyPackets(packets);
+  ASSERT_LT(ogg.size(), 100000u);
+  Ref<TSound> sound = Decode(ogg);
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->samples.size(), MaxSoundSamples);
 }
 
 TEST(SoundDecode, DamagedOggNeverCrashes) {

@@ -15,3 +15,7 @@ std::vector<uint8_t> MakeWav(const std::vector<int>& samples, int bits, int chan
 
 // An Ogg Vorbis file of a sine tone at half scale.
 std::vector<uint8_t> MakeOggSine(int frames, int channels, int rate, double frequency);
+
+// A stereo Ogg Vorbis file of one-byte audio packets: each decodes to 1024
+// frames of silence, so a small file holds a very long sound.
+std::vector<uint8_t> MakeOggOfEmptyPackets(int packets);

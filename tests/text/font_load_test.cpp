@@ -143,6 +143,56 @@ TEST(FontLoad, CodesOutsideUtf16AreAFormatError) {
   }
 }
 
+// Metrics past the largest drawable picture would overflow text measuring.
+TEST(FontLoad, MetricsBeyondAnyPictureAreAFormatError) {
+  const struct {
+    const char* name;
+    GlyphMetrics metrics;
+    bool loads;
+  } cases[] = {
+      {"largest", {-4096, 4096, 4096, 4096, 4096}, true},
+      {"advance INT_MAX", {0, 0, 2, 2, 0x7FFFFFFF}, false},
+      {"advance", {0, 0, 2, 2, 4097}, false},
+      {"negative advance", {0, 0, 2, 2, -4097}, false},
+      {"width", {0, 0, 4097, 2, 3}, false},
+      {"height", {0, 0, 2, -0x7FFFFFFF - 1, 3}, false},
+      {"offset x", {4097, 0, 2, 2, 3}, false},
+      {"offset y", {0, -4097, 2, 2, 3}, false},
+  };
+  for (const auto& c : cases) {
+    for (const char* tag : {"FACE", "SHADOW", "BORDER"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + tag);
+      FontFileBuilder file;
+      file.Record('A', tag, SolidPng(2, 2), c.metrics);
+      Ref<TBitmapFont> font = std::make_shared<TBitmapFont>();
+      if (c.loads) {
+        EXPECT_NO_THROW(font->Load(StreamOver(file.Bytes()), FILTEREDIMAGE));
+      } else {
+        EXPECT_THROW(font->Load(StreamOver(file.Bytes()), FILTEREDIMAGE), TBitmapFontLoadException);
+      }
+    }
+  }
+}
+
+TEST(FontLoad, EveryKeptHostileFontIsRefused) {
+  const std::filesystem::path folder = KAGEROU_SOURCE_DIR "/tests/hostile/font";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    Ref<TStream> stream = OpenFileForReading(entry.path().string());
+    ASSERT_TRUE(stream);
+    Ref<TBitmapFont> font = std::make_shared<TBitmapFont>();
+    try {
+      font->Load(stream, FILTEREDIMAGE);
+      ADD_FAILURE() << "loaded";
+    } catch (const TBitmapFontLoadException& e) {
+      EXPECT_EQ(e.ToString(), CorruptMessage);
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0);
+}
+
 TEST(FontLoad, FileEndingInsideRecordRaisesTheRightError) {
   FontFileBuilder good;
   good.Record(65, "FACE", SolidPng(3, 3), {0, 0, 3, 3, 4});

@@ -1,0 +1,77 @@
+#include "platform/loose_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/files.h"
+
+namespace {
+
+struct Descriptor {
+  explicit Descriptor(int f) : fd(f) {}
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
+  }
+  int fd;
+};
+
+// The file's bytes in memory, read-only like the file it stands for.
+class TLooseFileStream : public TBankStream {
+ public:
+  int Write(const void*, int) override { return 0; }
+};
+
+std::string RealPath(const std::string& path) {
+  std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
+  return real ? std::string(real.get()) : std::string();
+}
+
+// The real path of the file, when it lies below the current folder.
+std::string RealPathInsideHere(const std::string& path) {
+  const std::string base = RealPath(".");
+  const std::string full = RealPath(path);
+  if (base.empty() || full.size() <= base.size()) return "";
+  const std::string prefix = base == "/" ? base : base + "/";
+  return full.compare(0, prefix.size(), prefix) == 0 ? full : "";
+}
+
+// Relative plain names only: see OpenLooseFile.
+bool IsInsideGamePath(const std::string& path) {
+  if (path.empty() || path.find(':') != std::string::npos) return false;
+  size_t from = 0;
+  for (;;) {
+    const size_t to = path.find_first_of("\\/", from);
+    const std::string part = path.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    if (part.empty() || part == "..") return false;
+    if (to == std::string::npos) return true;
+    from = to + 1;
+  }
+}
+
+}  // namespace
+
+Ref<TStream> OpenLooseFile(const std::string& path) {
+  if (!IsInsideGamePath(path)) return nullptr;
+  const std::string real = RealPathInsideHere(ResolveGamePath(path));
+  if (real.empty()) return nullptr;
+  // Non-blocking, so a pipe cannot hold the open; it is refused below.
+  Descriptor file(open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat info;
+  if (file.fd < 0 || fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  if (info.st_size < 0 || info.st_size > LooseFileLimit) return nullptr;
+  Ref<TBank> bank = AllocateBank(info.st_size);
+  int64_t got = 0;
+  while (got < info.st_size) {
+    const ssize_t n = read(file.fd, bank->Buf() + got, static_cast<size_t>(info.st_size - got));
+    if (n <= 0) break;
+    got += n;
+  }
+  bank->Resize(got);  // a file cut short while read gives what was there
+  auto stream = std::make_shared<TLooseFileStream>();
+  stream->bank = bank;
+  return stream;
+}
