@@ -41,7 +41,7 @@ Ref<TStream> ReadEntry(const TPakGlobal& archive, const TPakEntry& entry) {
   file->Close();
   if (got != entry.PakSize) return nullptr;
   ScramblePakBytes(bank->Buf(), static_cast<size_t>(got), archive.PackKey);
-  return TBankStream::Create(bank);
+  return TReadOnlyBankStream::Create(bank);
 }
 
 }  // namespace

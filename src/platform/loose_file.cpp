@@ -19,12 +19,6 @@ struct Descriptor {
   int fd;
 };
 
-// The file's bytes in memory, read-only like the file it stands for.
-class TLooseFileStream : public TBankStream {
- public:
-  int Write(const void*, int) override { return 0; }
-};
-
 std::string RealPath(const std::string& path) {
   std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
   return real ? std::string(real.get()) : std::string();
@@ -71,7 +65,5 @@ Ref<TStream> OpenLooseFile(const std::string& path) {
     got += n;
   }
   bank->Resize(got);  // a file cut short while read gives what was there
-  auto stream = std::make_shared<TLooseFileStream>();
-  stream->bank = bank;
-  return stream;
+  return TReadOnlyBankStream::Create(bank);
 }

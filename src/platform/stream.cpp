@@ -122,6 +122,12 @@ Ref<TBankStream> TBankStream::Create(Ref<TBank> bank) {
   return stream;
 }
 
+Ref<TStream> TReadOnlyBankStream::Create(Ref<TBank> bank) {
+  auto stream = std::make_shared<TReadOnlyBankStream>();
+  stream->bank = bank ? std::move(bank) : AllocateBank(0);
+  return stream;
+}
+
 int64_t TBankStream::Pos() { return position; }
 int64_t TBankStream::Size() { return bank->Size(); }
 

@@ -75,6 +75,14 @@ class TBankStream : public TStream {
   int64_t position = 0;
 };
 
+// A bank's bytes to read only, like the file or archive entry they came from:
+// writing to it fails instead of changing a copy nobody keeps.
+class TReadOnlyBankStream : public TBankStream {
+ public:
+  static Ref<TStream> Create(Ref<TBank> bank);
+  int Write(const void*, int) override { return 0; }
+};
+
 // A factory is registered while it exists; the newest is asked first.
 class TStreamFactory {
  public:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "archive/ini.h"
 #include "archive/pak.h"
 #include "archive/pak_globals.h"
 #include "archive/pak_keys.h"
@@ -57,6 +58,18 @@ TEST_F(PakTest, ResourcePathsFindTheirEntries) {
       {"Music\\", "<null>"},
   };
   for (const auto& [path, bytes] : cases) EXPECT_EQ(ReadAll(OpenPakEntry(path)), bytes) << path;
+}
+
+// The archive is read-only: a settings file saved to one of its entries is
+// not kept anywhere, and says so.
+TEST_F(PakTest, SavingToAnEntryOfTheArchiveGivesZero) {
+  content.Write("Extras/Setup.ini", "[A]\r\n");
+  Pack();
+  PakStream factory;
+  Ref<TIni> ini = TIni::Create();
+  ini->SetKey("Width", "800", "Video");
+  EXPECT_EQ(ini->Save("pak::Extras\\Setup.ini"), 0);
+  EXPECT_EQ(ReadAll(OpenUrlForReading("pak::Extras\\Setup.ini")), "[A]\r\n");
 }
 
 TEST_F(PakTest, TheFactoryAnswersEveryProtocol) {
