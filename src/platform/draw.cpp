@@ -119,6 +119,9 @@ void DrawClippedQuad(SDL_Texture* texture, const TPlacement& p) {
 void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
   if (!image || !ApplyViewportClip()) return;
   const int blend = GetBlendMode();
+  // Blended or added at no alpha, a picture changes no pixel: fading
+  // particles spend much of their life so, often turned and enlarged.
+  if ((blend == ALPHABLEND || blend == LIGHTBLEND) && ShapeColour().a == 0) return;
   SDL_Texture* texture = FrameTexture(*image, frame, blend == MASKBLEND);
   if (!texture) return;
   SDL_SetTextureBlendMode(texture, SdlBlendMode(blend));

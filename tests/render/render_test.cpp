@@ -16,6 +16,8 @@ TEST_F(RenderTest, BlendModesTintAndAlpha) {
       {"solid ignores alpha", SOLIDBLEND, 255, 255, 255, 0.25f, 0xFF0000FF, 0, 0, 255},
       {"tint", SOLIDBLEND, 255, 0, 128, 1, 0xFFFFFFFF, 255, 0, 128},
       {"light adds", LIGHTBLEND, 255, 255, 255, 0.5f, 0xFF0080FF, 200, 164, 178},
+      {"no alpha shows nothing", ALPHABLEND, 255, 255, 255, 0, 0xFFFFFFFF, 200, 100, 50},
+      {"light at no alpha adds nothing", LIGHTBLEND, 255, 255, 255, 0.001f, 0xFFFFFFFF, 200, 100, 50},
       {"shade multiplies", SHADEBLEND, 255, 255, 255, 1, 0xFF808080, 100, 50, 25},
       {"mask hides faint pixels", MASKBLEND, 255, 255, 255, 0.5f, 0x40FFFFFF, 200, 100, 50},
       {"mask shows the rest whole", MASKBLEND, 255, 255, 255, 0.5f, 0xC0FFFFFF, 255, 255, 255},
