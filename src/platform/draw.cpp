@@ -152,6 +152,22 @@ void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
                     static_cast<SDL_RendererFlip>(flip));
 }
 
+bool ImageCoversViewport(const Ref<TImage>& image, float x, float y, int frame) {
+  if (!image || !ApplyViewportClip()) return false;
+  const int blend = GetBlendMode();
+  if (blend != ALPHABLEND && blend != SOLIDBLEND) return false;
+  if (blend == ALPHABLEND && (ShapeColour().a != 255 || !FrameIsOpaque(*image, frame))) return false;
+  const TPlacement p = PlaceAt(x, y, static_cast<float>(image->width), static_cast<float>(image->height),
+                               image->handle_x, image->handle_y);
+  TRotatedRect r;
+  if (!PlaceAsRotatedRect(p, r) || Turns(r.angle)) return false;
+  // Whole pixels only: a fractional edge may leave a column of the clear showing.
+  for (const float v : {r.x, r.y, r.w, r.h})
+    if (v != std::floor(v)) return false;
+  const SDL_Rect clip = ClipInForce();
+  return r.x <= clip.x && r.y <= clip.y && r.x + r.w >= clip.x + clip.w && r.y + r.h >= clip.y + clip.h;
+}
+
 void DrawRect(float x, float y, float w, float h) {
   if (!ApplyViewportClip()) return;
   const TPlacement p = PlaceAt(x, y, w, h, 0, 0);

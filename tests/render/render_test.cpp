@@ -254,3 +254,38 @@ TEST_F(RenderTest, HugelyEnlargedPicturesFillOnlyWhatShows) {
   EXPECT_TRUE(PixelIs(frame, 10, kHeight / 2, 255, 0, 0));
   EXPECT_TRUE(PixelIs(frame, kWidth - 10, kHeight / 2, 0, 255, 0));
 }
+
+// Only a draw that replaces every pixel of the viewport may stand in for a clear.
+TEST_F(RenderTest, ImageCoversViewportOnlyWhenEveryPixelIsReplaced) {
+  const struct {
+    const char* name;
+    int w, h;
+    uint32_t picture;
+    float x, y, alpha, rotation, scale;
+    int blend;
+    bool drawnBefore, covers;
+  } cases[] = {
+      {"opaque over it all", kWidth, kHeight, 0xFF102030, 0, 0, 1, 0, 1, ALPHABLEND, true, true},
+      {"larger, hanging over", kWidth + 10, kHeight + 10, 0xFF102030, -5, -5, 1, 0, 1, ALPHABLEND, true, true},
+      {"solid ignores alpha", kWidth, kHeight, 0xFF102030, 0, 0, 0.5f, 0, 1, SOLIDBLEND, true, true},
+      {"not drawn before", kWidth, kHeight, 0xFF102030, 0, 0, 1, 0, 1, ALPHABLEND, false, false},
+      {"see-through picture", kWidth, kHeight, 0x80102030, 0, 0, 1, 0, 1, ALPHABLEND, true, false},
+      {"half alpha", kWidth, kHeight, 0xFF102030, 0, 0, 0.5f, 0, 1, ALPHABLEND, true, false},
+      {"added light", kWidth, kHeight, 0xFF102030, 0, 0, 1, 0, 1, LIGHTBLEND, true, false},
+      {"short of the right edge", kWidth - 1, kHeight, 0xFF102030, 0, 0, 1, 0, 1, ALPHABLEND, true, false},
+      {"half a pixel in", kWidth + 1, kHeight + 1, 0xFF102030, -0.5f, -0.5f, 1, 0, 1, ALPHABLEND, true, false},
+      {"turned", kWidth * 2, kHeight * 2, 0xFF102030, -40, -60, 1, 1, 1, ALPHABLEND, true, false},
+      {"scaled to fractions", kWidth, kHeight, 0xFF102030, 0, 0, 1, 0, 1.005f, ALPHABLEND, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetDrawState();
+    Ref<TImage> picture = Solid(c.w, c.h, c.picture);
+    if (c.drawnBefore) DrawImage(picture, -1000, -1000);  // makes its texture, draws nothing
+    SetBlendMode(c.blend);
+    SetAlpha(c.alpha);
+    SetRotation(c.rotation);
+    SetScale(c.scale, c.scale);
+    EXPECT_EQ(ImageCoversViewport(picture, c.x, c.y), c.covers);
+  }
+}
