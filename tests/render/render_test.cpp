@@ -289,3 +289,42 @@ TEST_F(RenderTest, ImageCoversViewportOnlyWhenEveryPixelIsReplaced) {
     EXPECT_EQ(ImageCoversViewport(picture, c.x, c.y), c.covers);
   }
 }
+
+// A filtered picture drawn enlarged or shrunk, upright and inside the clip, is
+// stretched once and kept: each draw must still land where and as large as
+// asked, and a new size must not show the old one.
+TEST_F(RenderTest, StretchedPicturesKeepTheirPlaceAndSize) {
+  auto p = std::make_shared<TPixmap>(10, 10);
+  std::fill(p->pixels.begin(), p->pixels.end(), 0xFF2080C0u);
+  Ref<TImage> picture = LoadImage(p, FILTEREDIMAGE);
+  const struct {
+    float scaleX, scaleY, x, y, alpha;
+    int left, top, right, bottom;  // the pixels covered, edges included
+  } cases[] = {
+      {3, 2, 10, 10, 1, 10, 10, 39, 29},
+      {3, 2, 10, 10, 1, 10, 10, 39, 29},  // the kept one again
+      {4.2f, 0.6f, 20.5f, 40.3f, 1, 20, 40, 61, 45},
+      {0.5f, 0.5f, 0, 0, 1, 0, 0, 4, 4},
+      {2, 2, 100, 50, 0.5f, 100, 50, 119, 69},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scaleX << " x " << c.scaleY << " at " << c.x << ", " << c.y);
+    ResetDrawState();
+    SetClearColor(200, 100, 50);
+    ClearScreen();
+    SetBlendMode(ALPHABLEND);
+    SetAlpha(c.alpha);
+    SetScale(c.scaleX, c.scaleY);
+    DrawImage(picture, c.x, c.y);
+    const Ref<TPixmap> frame = ReadFramePixels();
+    const int r = c.alpha == 1 ? 0x20 : 116, g = c.alpha == 1 ? 0x80 : 114, b = c.alpha == 1 ? 0xC0 : 121;
+    // Inside, the edges are blends of the picture and the see-through rim the filter reads beyond it.
+    EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, (c.top + c.bottom) / 2, r, g, b));
+    EXPECT_TRUE(PixelIs(frame, c.right + 1, (c.top + c.bottom) / 2, 200, 100, 50));
+    EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, c.bottom + 1, 200, 100, 50));
+    if (c.left > 0) EXPECT_TRUE(PixelIs(frame, c.left - 1, (c.top + c.bottom) / 2, 200, 100, 50));
+    if (c.top > 0) EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, c.top - 1, 200, 100, 50));
+    EXPECT_FALSE(PixelIs(frame, c.right, c.bottom, 200, 100, 50, 0));
+    EXPECT_FALSE(PixelIs(frame, c.left, c.top, 200, 100, 50, 0));
+  }
+}
