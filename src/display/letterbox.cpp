@@ -55,6 +55,11 @@ void SetupLetterbox(float width, float height, int flags) {
 void SetLetterboxBorderColor(int r, int g, int b) { LetterboxBorderColor = {r, g, b}; }
 
 void ClearLetterboxScreen() {
+  ClearLetterboxBars();
+  ClearScreen();
+}
+
+void ClearLetterboxBars() {
   if (LetterboxFlags & LetterboxBars) {
     const int x = static_cast<int>(LetterboxOffsetX), y = static_cast<int>(LetterboxOffsetY);
     const int w = static_cast<int>(RequestedWidth), h = static_cast<int>(RequestedHeight);
@@ -73,7 +78,6 @@ void ClearLetterboxScreen() {
     }
     SetViewport(x, y, w, h);
   }
-  ClearScreen();
 }
 
 void ReapplyLetterbox(int flags) { SetupLetterbox(RequestedWidth, RequestedHeight, flags); }

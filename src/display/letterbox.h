@@ -16,6 +16,8 @@ void InitLetterbox();
 void SetupLetterbox(float width, float height, int flags);
 void SetLetterboxBorderColor(int r, int g, int b);
 void ClearLetterboxScreen();
+// The bars alone, leaving the field as it is.
+void ClearLetterboxBars();
 void ReapplyLetterbox(int flags);
 
 // Origin and cursor work in field coordinates.

@@ -51,6 +51,15 @@ Coverage CoverageOf(const TPlacement& p) {
   return (right - left > huge || bottom - top > huge) ? Coverage::Huge : Coverage::Ordinary;
 }
 
+// A rectangle the clip rectangle leaves whole, in the whole pixels the
+// renderer makes of it: drawn stretched beforehand, it blits the same pixels.
+bool WhollyInside(const SDL_FRect& r) {
+  const SDL_Rect clip = ClipInForce();
+  const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+  const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+  return x >= clip.x && y >= clip.y && x + w <= clip.x + clip.w && y + h <= clip.y + clip.h;
+}
+
 // Cuts a convex polygon to one side of an axis-parallel line.
 template <class Inside, class Cross>
 std::vector<TPoint2> ClipPolygon(const std::vector<TPoint2>& in, Inside inside, Cross cross) {
@@ -119,6 +128,9 @@ void DrawClippedQuad(SDL_Texture* texture, const TPlacement& p) {
 void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
   if (!image || !ApplyViewportClip()) return;
   const int blend = GetBlendMode();
+  // Blended or added at no alpha, a picture changes no pixel: fading
+  // particles spend much of their life so, often turned and enlarged.
+  if ((blend == ALPHABLEND || blend == LIGHTBLEND) && ShapeColour().a == 0) return;
   SDL_Texture* texture = FrameTexture(*image, frame, blend == MASKBLEND);
   if (!texture) return;
   SDL_SetTextureBlendMode(texture, SdlBlendMode(blend));
@@ -135,18 +147,47 @@ void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
     DrawTexturedQuad(texture, p);
     return;
   }
+  const bool upright = !Turns(r.angle) && !r.flipX && !r.flipY;
+  SDL_FRect dst{r.x, r.y, r.w, r.h};
+  if (upright && blend != MASKBLEND && WhollyInside(dst)) {
+    // Whole pixels, as the renderer takes the size; then only a plain blit is left.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w != image->width || h != image->height) {
+      if (SDL_Texture* stretched = StretchedFrameTexture(*image, frame, w, h)) {
+        texture = stretched;
+        SDL_SetTextureBlendMode(texture, SdlBlendMode(blend));
+        dst.w = static_cast<float>(w);
+        dst.h = static_cast<float>(h);
+      }
+    }
+  }
   const SDL_Color c = ShapeColour();
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   // Blending an opaque upright picture at full alpha only copies it, and the
   // software renderer's copy is several times faster (a level background).
-  if (blend == ALPHABLEND && c.a == 255 && !Turns(r.angle) && !r.flipX && !r.flipY && FrameIsOpaque(*image, frame))
+  if (blend == ALPHABLEND && c.a == 255 && upright && FrameIsOpaque(*image, frame))
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  const SDL_FRect dst{r.x, r.y, r.w, r.h};
   const SDL_FPoint pivot{r.pivotX, r.pivotY};
   const int flip = (r.flipX ? SDL_FLIP_HORIZONTAL : 0) | (r.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(RenderTarget().renderer, texture, nullptr, &dst, r.angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+bool ImageCoversViewport(const Ref<TImage>& image, float x, float y, int frame) {
+  if (!image || !ApplyViewportClip()) return false;
+  const int blend = GetBlendMode();
+  if (blend != ALPHABLEND && blend != SOLIDBLEND) return false;
+  if (blend == ALPHABLEND && (ShapeColour().a != 255 || !FrameIsOpaque(*image, frame))) return false;
+  const TPlacement p = PlaceAt(x, y, static_cast<float>(image->width), static_cast<float>(image->height),
+                               image->handle_x, image->handle_y);
+  TRotatedRect r;
+  if (!PlaceAsRotatedRect(p, r) || Turns(r.angle)) return false;
+  // Whole pixels only: a fractional edge may leave a column of the clear showing.
+  for (const float v : {r.x, r.y, r.w, r.h})
+    if (v != std::floor(v)) return false;
+  const SDL_Rect clip = ClipInForce();
+  return r.x <= clip.x && r.y <= clip.y && r.x + r.w >= clip.x + clip.w && r.y + r.h >= clip.y + clip.h;
 }
 
 void DrawRect(float x, float y, float w, float h) {

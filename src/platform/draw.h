@@ -33,6 +33,10 @@ float GetVirtualHeight();
 
 // A null image draws nothing.
 void DrawImage(const Ref<TImage>& image, float x, float y, int frame = 0);
+// Whether that draw would replace every pixel of the viewport (an opaque
+// upright picture over it all, in whole pixels), so a clear under it is wasted.
+// Known once the frame has been drawn before.
+bool ImageCoversViewport(const Ref<TImage>& image, float x, float y, int frame = 0);
 void DrawRect(float x, float y, float w, float h);
 void DrawLine(float x1, float y1, float x2, float y2, int drawLastPixel = 1);
 void DrawOval(float x, float y, float w, float h);

@@ -96,6 +96,8 @@ Ref<TGraphics> OpenGraphics(int width, int height, int depth, int hertz, int fla
   t.height = height;
   t.fullscreen = fullscreen;
   t.vsync = fullscreen;
+  SDL_RendererInfo info{};
+  t.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   ++t.generation;
   ResetVirtualSpace(width, height);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

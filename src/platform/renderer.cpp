@@ -19,6 +19,7 @@ TImageTexture::~TImageTexture() {
   if (!t.renderer || t.generation != generation) return;
   if (texture) SDL_DestroyTexture(texture);
   if (maskTexture) SDL_DestroyTexture(maskTexture);
+  if (stretchedTexture) SDL_DestroyTexture(stretchedTexture);
 }
 
 namespace {
@@ -67,6 +68,29 @@ SDL_Texture* FrameTexture(TImage& image, int frame, bool masked) {
     slot->opaque = AllOpaque(*image.pixmaps[frame]);
   }
   return slot->texture;
+}
+
+SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h) {
+  const TRenderTarget& t = RenderTarget();
+  if (!t.software || (image.flags & FILTEREDIMAGE) == 0 || w <= 0 || h <= 0) return nullptr;
+  if (!FrameTexture(image, frame, false)) return nullptr;
+  TImageTexture& slot = *image.textures[frame];
+  if (slot.stretchedTexture && slot.stretchedW == w && slot.stretchedH == h) return slot.stretchedTexture;
+  if (slot.stretchedTexture) SDL_DestroyTexture(slot.stretchedTexture);
+  slot.stretchedTexture = nullptr;
+  TPixmap& pixmap = *image.pixmaps[frame];
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixmap.pixels.data(), pixmap.width, pixmap.height, 32,
+                                                         pixmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0) {
+    slot.stretchedTexture = SDL_CreateTexture(t.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (slot.stretchedTexture) SDL_UpdateTexture(slot.stretchedTexture, nullptr, to->pixels, to->pitch);
+  }
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  slot.stretchedW = w;
+  slot.stretchedH = h;
+  return slot.stretchedTexture;
 }
 
 bool FrameIsOpaque(const TImage& image, int frame) {

@@ -12,6 +12,11 @@ class TImageTexture {
   SDL_Texture* texture = nullptr;
   SDL_Texture* maskTexture = nullptr;  // alpha cut to all or nothing, for mask blending
   bool opaque = false;                 // every pixel of the frame has full alpha
+  // The frame filtered once to the last size it was drawn at, for the
+  // software renderer, which would otherwise filter it into new surfaces on
+  // every draw.
+  SDL_Texture* stretchedTexture = nullptr;
+  int stretchedW = 0, stretchedH = 0;
   unsigned generation = 0;             // the graphics mode it belongs to
 };
 
@@ -22,11 +27,15 @@ struct TRenderTarget {
   unsigned generation = 0;           // grows with every mode opened
   bool fullscreen = false;
   bool vsync = false;
+  bool software = false;  // SDL's software renderer
 };
 TRenderTarget& RenderTarget();
 
 // The frame's texture for the open mode; null without a mode or on failure.
 SDL_Texture* FrameTexture(TImage& image, int frame, bool masked);
+// A filtered frame stretched to w x h pixels, as the software renderer draws
+// it; null when none is to be had (then the frame's own texture serves).
+SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h);
 // Whether the frame's texture (made by FrameTexture) has no see-through pixel.
 bool FrameIsOpaque(const TImage& image, int frame);
 // The viewport as clip rectangle; false when nothing of it is on screen.

@@ -16,6 +16,8 @@ TEST_F(RenderTest, BlendModesTintAndAlpha) {
       {"solid ignores alpha", SOLIDBLEND, 255, 255, 255, 0.25f, 0xFF0000FF, 0, 0, 255},
       {"tint", SOLIDBLEND, 255, 0, 128, 1, 0xFFFFFFFF, 255, 0, 128},
       {"light adds", LIGHTBLEND, 255, 255, 255, 0.5f, 0xFF0080FF, 200, 164, 178},
+      {"no alpha shows nothing", ALPHABLEND, 255, 255, 255, 0, 0xFFFFFFFF, 200, 100, 50},
+      {"light at no alpha adds nothing", LIGHTBLEND, 255, 255, 255, 0.001f, 0xFFFFFFFF, 200, 100, 50},
       {"shade multiplies", SHADEBLEND, 255, 255, 255, 1, 0xFF808080, 100, 50, 25},
       {"mask hides faint pixels", MASKBLEND, 255, 255, 255, 0.5f, 0x40FFFFFF, 200, 100, 50},
       {"mask shows the rest whole", MASKBLEND, 255, 255, 255, 0.5f, 0xC0FFFFFF, 255, 255, 255},
@@ -251,4 +253,78 @@ TEST_F(RenderTest, HugelyEnlargedPicturesFillOnlyWhatShows) {
   // The centre sits on the red-green seam turned by 30 degrees: left of it red, right green.
   EXPECT_TRUE(PixelIs(frame, 10, kHeight / 2, 255, 0, 0));
   EXPECT_TRUE(PixelIs(frame, kWidth - 10, kHeight / 2, 0, 255, 0));
+}
+
+// Only a draw that replaces every pixel of the viewport may stand in for a clear.
+TEST_F(RenderTest, ImageCoversViewportOnlyWhenEveryPixelIsReplaced) {
+  const struct {
+    const char* name;
+    int w, h;
+    uint32_t picture;
+    float x, y, alpha, rotation, scale;
+    int blend;
+    bool drawnBefore, covers;
+  } cases[] = {
+      {"opaque over it all", kWidth, kHeight, 0xFF102030, 0, 0, 1, 0, 1, ALPHABLEND, true, true},
+      {"larger, hanging over", kWidth + 10, kHeight + 10, 0xFF102030, -5, -5, 1, 0, 1, ALPHABLEND, true, true},
+      {"solid ignores alpha", kWidth, kHeight, 0xFF102030, 0, 0, 0.5f, 0, 1, SOLIDBLEND, true, true},
+      {"not drawn before", kWidth, kHeight, 0xFF102030, 0, 0, 1, 0, 1, ALPHABLEND, false, false},
+      {"see-through picture", kWidth, kHeight, 0x80102030, 0, 0, 1, 0, 1, ALPHABLEND, true, false},
+      {"half alpha", kWidth, kHeight, 0xFF102030, 0, 0, 0.5f, 0, 1, ALPHABLEND, true, false},
+      {"added light", kWidth, kHeight, 0xFF102030, 0, 0, 1, 0, 1, LIGHTBLEND, true, false},
+      {"short of the right edge", kWidth - 1, kHeight, 0xFF102030, 0, 0, 1, 0, 1, ALPHABLEND, true, false},
+      {"half a pixel in", kWidth + 1, kHeight + 1, 0xFF102030, -0.5f, -0.5f, 1, 0, 1, ALPHABLEND, true, false},
+      {"turned", kWidth * 2, kHeight * 2, 0xFF102030, -40, -60, 1, 1, 1, ALPHABLEND, true, false},
+      {"scaled to fractions", kWidth, kHeight, 0xFF102030, 0, 0, 1, 0, 1.005f, ALPHABLEND, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetDrawState();
+    Ref<TImage> picture = Solid(c.w, c.h, c.picture);
+    if (c.drawnBefore) DrawImage(picture, -1000, -1000);  // makes its texture, draws nothing
+    SetBlendMode(c.blend);
+    SetAlpha(c.alpha);
+    SetRotation(c.rotation);
+    SetScale(c.scale, c.scale);
+    EXPECT_EQ(ImageCoversViewport(picture, c.x, c.y), c.covers);
+  }
+}
+
+// A filtered picture drawn enlarged or shrunk, upright and inside the clip, is
+// stretched once and kept: each draw must still land where and as large as
+// asked, and a new size must not show the old one.
+TEST_F(RenderTest, StretchedPicturesKeepTheirPlaceAndSize) {
+  auto p = std::make_shared<TPixmap>(10, 10);
+  std::fill(p->pixels.begin(), p->pixels.end(), 0xFF2080C0u);
+  Ref<TImage> picture = LoadImage(p, FILTEREDIMAGE);
+  const struct {
+    float scaleX, scaleY, x, y, alpha;
+    int left, top, right, bottom;  // the pixels covered, edges included
+  } cases[] = {
+      {3, 2, 10, 10, 1, 10, 10, 39, 29},
+      {3, 2, 10, 10, 1, 10, 10, 39, 29},  // the kept one again
+      {4.2f, 0.6f, 20.5f, 40.3f, 1, 20, 40, 61, 45},
+      {0.5f, 0.5f, 0, 0, 1, 0, 0, 4, 4},
+      {2, 2, 100, 50, 0.5f, 100, 50, 119, 69},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scaleX << " x " << c.scaleY << " at " << c.x << ", " << c.y);
+    ResetDrawState();
+    SetClearColor(200, 100, 50);
+    ClearScreen();
+    SetBlendMode(ALPHABLEND);
+    SetAlpha(c.alpha);
+    SetScale(c.scaleX, c.scaleY);
+    DrawImage(picture, c.x, c.y);
+    const Ref<TPixmap> frame = ReadFramePixels();
+    const int r = c.alpha == 1 ? 0x20 : 116, g = c.alpha == 1 ? 0x80 : 114, b = c.alpha == 1 ? 0xC0 : 121;
+    // Inside, the edges are blends of the picture and the see-through rim the filter reads beyond it.
+    EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, (c.top + c.bottom) / 2, r, g, b));
+    EXPECT_TRUE(PixelIs(frame, c.right + 1, (c.top + c.bottom) / 2, 200, 100, 50));
+    EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, c.bottom + 1, 200, 100, 50));
+    if (c.left > 0) EXPECT_TRUE(PixelIs(frame, c.left - 1, (c.top + c.bottom) / 2, 200, 100, 50));
+    if (c.top > 0) EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, c.top - 1, 200, 100, 50));
+    EXPECT_FALSE(PixelIs(frame, c.right, c.bottom, 200, 100, 50, 0));
+    EXPECT_FALSE(PixelIs(frame, c.left, c.top, 200, 100, 50, 0));
+  }
 }

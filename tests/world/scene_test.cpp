@@ -7,6 +7,7 @@
 #include "game/world/level_space.h"
 #include "game/world/obstacle_motion.h"
 #include "game/world/scene.h"
+#include "platform/draw.h"
 #include "platform/graphics.h"
 #include "world_fixture.h"
 
@@ -187,3 +188,48 @@ TEST_F(DrawnSceneTest, ADeadShurikenLeavesDuringThePass) {
 }
 
 }  // namespace
+
+// Within blending's rounding, alpha aside.
+bool Near(uint32_t got, uint32_t want) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>(got >> shift & 0xFF) - static_cast<int>(want >> shift & 0xFF)) > 2) return false;
+  return true;
+}
+
+// The pass starts from a cleared field, but under an opaque background that
+// covers it all the clear is left out: what shows is the same either way.
+TEST_F(DrawnSceneTest, ThePassShowsNothingOfTheFrameBefore) {
+  auto picture = [](int w, int h, uint32_t argb) {
+    auto p = std::make_shared<TPixmap>(w, h);
+    std::fill(p->pixels.begin(), p->pixels.end(), argb);
+    Ref<TImage> image = LoadImage(p, 0);
+    SetImageHandle(image, 0, 0);
+    return image;
+  };
+  const struct {
+    const char* name;
+    Ref<TImage> background;
+    uint32_t inside, outside;  // expected at (10, 10) and (300, 190), 0xRRGGBB
+  } cases[] = {
+      {"no background", nullptr, 0x0A141E, 0x0A141E},
+      {"covering", picture(320, 200, 0xFF406080), 0x406080, 0x406080},
+      {"smaller than the field", picture(100, 100, 0xFF406080), 0x406080, 0x0A141E},
+      {"see-through", picture(320, 200, 0x80406080), 0x253A4F, 0x253A4F},
+  };
+  SetBlendMode(ALPHABLEND);  // as the play frame draws
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelBackground = c.background;
+    for (int frame = 0; frame < 2; ++frame) {  // the second knows the picture's alpha
+      SetClearColor(255, 0, 255);
+      ClearScreen();  // the frame before
+      SetClearColor(10, 20, 30);
+      DrawScene();
+      const Ref<TPixmap> shown = ReadFramePixels();
+      ASSERT_TRUE(shown);
+      EXPECT_TRUE(Near(shown->ReadPixel(10, 10), c.inside));
+      EXPECT_TRUE(Near(shown->ReadPixel(300, 190), c.outside));
+    }
+  }
+  LevelBackground = nullptr;
+}

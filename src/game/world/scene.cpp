@@ -66,11 +66,13 @@ void DrawBackgroundObstacle(TObstacle& o) {
 }  // namespace
 
 void DrawScene() {
-  ClearLetterboxScreen();
-  if (LevelBackground) {
-    SetScaledScale(1, 1);
-    DrawImage(LevelBackground, 0, 0, 0);
-  }
+  SetScaledScale(1, 1);
+  // The whole field under an opaque background needs no fill of its own.
+  if (ImageCoversViewport(LevelBackground, 0, 0, 0))
+    ClearLetterboxBars();
+  else
+    ClearLetterboxScreen();
+  if (LevelBackground) DrawImage(LevelBackground, 0, 0, 0);
   SetClearColor(0, 0, 0);
   for (const Ref<TObstacle>& o : ObstacleList) {
     DriftCloud(*o);
