@@ -199,8 +199,9 @@ TEST_F(RuleCoverageTest, TheTableHasEveryRuleEveryKindAndEnoughShurikens) {
     Ref<TObstacle> t = TObstacle::LoadObstacle("Obstacles\\" + stem);
     ASSERT_TRUE(t) << stem;
     EXPECT_TRUE(placed.count(ShortName(t->Name))) << "never placed: " << stem;
-    if (t->VectCount > 0 || !t->Circs.IsEmpty())
+    if (t->VectCount > 0 || !t->Circs.IsEmpty()) {
       EXPECT_TRUE(kinds.count(ShortName(t->Name))) << "never touched: " << stem;
+    }
   }
   EXPECT_GT(seen, 0);
   EXPECT_GE(shurikens, 5) << "slow motion can never be bought";

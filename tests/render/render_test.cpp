@@ -322,8 +322,12 @@ TEST_F(RenderTest, StretchedPicturesKeepTheirPlaceAndSize) {
     EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, (c.top + c.bottom) / 2, r, g, b));
     EXPECT_TRUE(PixelIs(frame, c.right + 1, (c.top + c.bottom) / 2, 200, 100, 50));
     EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, c.bottom + 1, 200, 100, 50));
-    if (c.left > 0) EXPECT_TRUE(PixelIs(frame, c.left - 1, (c.top + c.bottom) / 2, 200, 100, 50));
-    if (c.top > 0) EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, c.top - 1, 200, 100, 50));
+    if (c.left > 0) {
+      EXPECT_TRUE(PixelIs(frame, c.left - 1, (c.top + c.bottom) / 2, 200, 100, 50));
+    }
+    if (c.top > 0) {
+      EXPECT_TRUE(PixelIs(frame, (c.left + c.right) / 2, c.top - 1, 200, 100, 50));
+    }
     EXPECT_FALSE(PixelIs(frame, c.right, c.bottom, 200, 100, 50, 0));
     EXPECT_FALSE(PixelIs(frame, c.left, c.top, 200, 100, 50, 0));
   }
