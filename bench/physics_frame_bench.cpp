@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int BusiestLevel = 5;  // the most bodies, shapes and joints
+constexpr int BusiestLevel = 16;  // the most bodies, shapes and joints
 
 void LoadBusiestLevel() {
   static bool opened = false;
