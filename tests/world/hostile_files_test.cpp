@@ -32,19 +32,6 @@ std::vector<fs::path> FilesIn(const std::string& kind) {
 
 class HostileFilesTest : public WorldTest {
  protected:
-  // Frames of the running level with every obstacle set moving towards its
-  // target, so speeds, spins and targets all reach the space.
-  static void RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      for (const Ref<TObstacle>& o : ObstacleList) {
-        ControlRotation(*o);
-        o->Running = 1;
-        MoveTriggered(*o);
-      }
-      UpdatePhysics();
-    }
-  }
-
   static void ExpectEveryBodyInTheWorld(const std::string& file) {
     for (const Ref<TObstacle>& o : ObstacleList) {
       if (!o->Body) continue;

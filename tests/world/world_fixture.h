@@ -12,6 +12,7 @@
 #include "game/world/joint.h"
 #include "game/world/level.h"
 #include "game/world/obstacle.h"
+#include "game/world/obstacle_motion.h"
 #include "physics/chipmunk.h"
 
 class WorldTest : public testing::Test {
@@ -33,6 +34,20 @@ class WorldTest : public testing::Test {
     CurrentLevel = 0;
     LevelsExhausted = 0;
   }
+
+  // Frames of the running level with every obstacle set moving towards its
+  // target, so speeds, spins and targets all reach the space.
+  static void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      for (const Ref<TObstacle>& o : ObstacleList) {
+        ControlRotation(*o);
+        o->Running = 1;
+        MoveTriggered(*o);
+      }
+      UpdatePhysics();
+    }
+  }
+
   void TearDown() override {
     ObstacleList.Clear();
     ClearNinjas();

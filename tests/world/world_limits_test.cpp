@@ -56,18 +56,6 @@ class WorldLimitsTest : public WorldTest {
     return testing::internal::GetCapturedStderr();
   }
 
-  // Frames with every obstacle running, so targets, speeds and spins act.
-  static void RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      for (const Ref<TObstacle>& o : ObstacleList) {
-        ControlRotation(*o);
-        o->Running = 1;
-        MoveTriggered(*o);
-      }
-      UpdatePhysics();
-    }
-  }
-
   static bool BodiesFinite() {
     for (const Ref<TObstacle>& o : ObstacleList) {
       if (!o->Body) continue;
