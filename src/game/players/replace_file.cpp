@@ -1,19 +1,15 @@
 #include "game/players/replace_file.h"
 
+#include "archive/pak.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
 namespace {
 std::function<void()> interruptionForTests;
 
-std::string BareName(const std::string& path) {
-  const size_t at = path.find_last_of("/\\");
-  return at == std::string::npos ? path : path.substr(at + 1);
-}
-
 bool Failed(const std::string& path, const std::string& temporary) {
   RemoveFile(temporary);
-  ShowMessageBox("Problem: " + std::string(TStreamWriteException().what()) + " (" + BareName(path) + ")", 0);
+  ShowMessageBox("Problem: " + std::string(TStreamWriteException().what()) + " (" + StripPakDir(path) + ")", 0);
   return false;
 }
 }  // namespace
