@@ -15,27 +15,19 @@
 #include "game/world/obstacle.h"
 #include "physics/chipmunk.h"
 #include "support/fuzz_target.h"
+#include "support/world_state.h"
 
 inline void OpenFuzzWorld() {
   UseHeadlessDrivers();
   PakStreamFactory = std::make_shared<PakStream>();
   OpenPak(KAGEROU_DATAPAK, PakDataKey, PakPositionKey);
   InitChipmunk();
-  CreateGameObjects();
-  BorderObstacle = std::make_shared<TObstacle>();
-  FrameTimer = TFrameTime::Create();
-  ImageScale = 1.0;
+  MakeWorldObjects();
 }
 
 // A few frames of the world as it stands, then everything cleared again.
 inline void RunAndClearFuzzWorld(int frames) {
   for (int i = 0; i < frames && LevelSpace; ++i) UpdatePhysics();
-  ObstacleList.Clear();
-  ClearNinjas();
-  JointList.Clear();
-  ParticleList.Clear();
-  SparkList.Clear();
-  LevelSpace.reset();
-  StaticBody.reset();
+  ClearWorldState();
   CurrentLevel = 0;
 }

@@ -14,6 +14,7 @@
 #include "game/world/obstacle.h"
 #include "game/world/obstacle_motion.h"
 #include "physics/chipmunk.h"
+#include "support/world_state.h"
 
 class WorldTest : public testing::Test {
  protected:
@@ -25,10 +26,7 @@ class WorldTest : public testing::Test {
     }
   }
   void SetUp() override {
-    CreateGameObjects();
-    BorderObstacle = std::make_shared<TObstacle>();
-    FrameTimer = TFrameTime::Create();
-    ImageScale = 1.0;
+    MakeWorldObjects();
     RunScore = 0;
     ShurikensHeld = 0;
     CurrentLevel = 0;
@@ -48,15 +46,7 @@ class WorldTest : public testing::Test {
     }
   }
 
-  void TearDown() override {
-    ObstacleList.Clear();
-    ClearNinjas();
-    JointList.Clear();
-    ParticleList.Clear();
-    SparkList.Clear();
-    LevelSpace.reset();
-    StaticBody.reset();
-  }
+  void TearDown() override { ClearWorldState(); }
 
   static void Settle() {
     LevelSpace->SetDamping(0.01f);
