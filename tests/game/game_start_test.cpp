@@ -15,7 +15,7 @@ class GameStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(Game());
-    fs::create_directories(Home());
+    fs::create_directories(Home() / "Documents");
     // A copy, not a link: the game finds its folder through its own file.
     fs::copy_file(KAGEROU_EXECUTABLE, Game() / "kagerou");
     fs::permissions(Game() / "kagerou", fs::perms::owner_all, fs::perm_options::add);
@@ -62,6 +62,10 @@ std::vector<std::string> Names(const fs::path& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+// The home folder holds only its empty documents folder.
+bool NothingSaved(const fs::path& home) {
+  return Names(home) == std::vector<std::string>{"Documents"} && fs::is_empty(home / "Documents");
+}
 }  // namespace
 
 TEST_F(GameStartTest, FirstStartWritesTheNamelessNinjasFile) {
@@ -87,7 +91,7 @@ TEST_F(GameStartTest, WithoutTheArchiveItSaysSoAndWritesNothing) {
   EXPECT_EQ(Run(), 0);
   EXPECT_NE(Stderr().find("Unable to locate Data.pak resources\nPlease Re-install"), std::string::npos)
       << Stderr();
-  EXPECT_TRUE(Names(Home()).empty());
+  EXPECT_TRUE(NothingSaved(Home()));
 }
 
 TEST_F(GameStartTest, LevelTestFileIsUsedOnceAndRemoved) {
@@ -110,7 +114,7 @@ TEST_F(GameStartTest, AFolderNamedDataPakIsNoArchive) {
   EXPECT_EQ(Run(), 0);
   EXPECT_NE(Stderr().find("Unable to locate Data.pak resources\nPlease Re-install"), std::string::npos)
       << Stderr();
-  EXPECT_TRUE(Names(Home()).empty());
+  EXPECT_TRUE(NothingSaved(Home()));
 }
 
 TEST_F(GameStartTest, AFullDiskIsReportedAndTheGameGoesOn) {
