@@ -304,7 +304,7 @@ TEST_F(PlayerFilesTest, TheLongestNameIsSavedAndContinuedWith) {
   ASSERT_TRUE(CurrentEntry);
   EXPECT_EQ(CurrentEntry->Score, 700);
 
-  // One more character and the temporary file's name would be too long.
+  // One more character is past the longest name.
   CurrentPlayerName = "Someone";
   folder.Write("Last.ini", longest + "x\r\n");
   LoadLastPlayer();

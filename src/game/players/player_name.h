@@ -6,8 +6,8 @@
 #include "platform/stream.h"
 
 // The longest name, in characters (one byte each on disk). A file name may
-// be 255 bytes long and the player's file adds ".NJA"; names have always
-// kept 4 more bytes spare, so every saved name can still be typed.
+// be 255 bytes long and the player's file adds ".NJA"; the limit keeps the
+// 4 bytes more it has always kept, so names stay what they were.
 constexpr int kLongestPlayerName = 255 - 8;
 
 // Far more than the longest player file (the longest name, CR LF and three
