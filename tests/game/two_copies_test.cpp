@@ -143,7 +143,12 @@ TEST_F(TwoCopiesTest, KilledAtRandomMomentsTheFileStaysWhole) {
   long trials = 0, reads = 0, bad = 0, badAfterKill = 0;
   for (const auto end = Clock::now() + loop; Clock::now() < end; ++trials) {
     pid_t copies[kCopies];
+    const long savedBefore = Total(counts->saves);
     for (int c = 0; c < kCopies; ++c) copies[c] = StartCopy(c + 1, counts, std::chrono::seconds(60));
+    // Once they are saving, however loaded the machine.
+    for (const auto late = Clock::now() + std::chrono::seconds(1);
+         Total(counts->saves) == savedBefore && Clock::now() < late;)
+      Check(reads, bad);
     for (pid_t pid : copies) {
       // Read meanwhile, then kill each copy at a moment of its own.
       for (const auto kill = Clock::now() + std::chrono::microseconds(micros(random)); Clock::now() < kill;)
