@@ -167,6 +167,11 @@ std::vector<ObstacleTemplate> Build() {
 
   t = Make("LeapHint", 900, 260, PictureStyle::LeapHint);
   add(t);
+
+  // The way a switch sends an obstacle, in the switch's colours; it points
+  // right, and a placement turns and stretches it along the path.
+  t = Make("Track", 200, 24, PictureStyle::Track);
+  add(t);
   return all;
 }
 

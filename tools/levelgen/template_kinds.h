@@ -15,7 +15,7 @@ struct TemplateCircle {
 
 enum class PictureStyle { Stone, Wood, Crate, Ball, Gate, Hut, Water, Plant, PlantPod, Tower,
                           Shuriken, Switch, Bouncer, Cloud, Lantern, Grass, Spinner, Bush, Paper,
-                          Pit, LeapHint };
+                          Pit, LeapHint, Track };
 
 struct ObstacleTemplate {
   std::string name;  // archive name without extension, "\" separated

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -86,64 +87,68 @@ void DrawTower(cairo_t* cr, double w, double h) {
   Rgb(cr, 25, 15, 10);
   cairo_rectangle(cr, mid - 32, 48, 64, 46);
   cairo_fill(cr);
-  // The roof and a red pennant.
+  // A steep roof with upturned eaves, and a red pennant.
   Rgb(cr, 140, 35, 28);
-  cairo_move_to(cr, mid - 58, 46);
-  cairo_line_to(cr, mid, 10);
-  cairo_line_to(cr, mid + 58, 46);
+  cairo_move_to(cr, mid - 62, 36);
+  cairo_curve_to(cr, mid - 50, 44, mid - 40, 44, mid - 36, 42);
+  cairo_line_to(cr, mid, 6);
+  cairo_line_to(cr, mid + 36, 42);
+  cairo_curve_to(cr, mid + 40, 44, mid + 50, 44, mid + 62, 36);
+  cairo_line_to(cr, mid + 48, 50);
+  cairo_line_to(cr, mid - 48, 50);
   cairo_close_path(cr);
   cairo_fill(cr);
   Rgb(cr, 40, 30, 20);
   cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, mid, 12);
+  cairo_move_to(cr, mid, 8);
   cairo_line_to(cr, mid, 0);
   cairo_stroke(cr);
   Rgb(cr, 220, 40, 30);
-  cairo_move_to(cr, mid, 1);
-  cairo_line_to(cr, mid + 16, 4);
-  cairo_line_to(cr, mid, 8);
+  cairo_move_to(cr, mid, 0);
+  cairo_line_to(cr, mid + 18, 3);
+  cairo_line_to(cr, mid, 7);
   cairo_close_path(cr);
   cairo_fill(cr);
-  // The bow, bent towards the path, its string drawn back.
-  const double bowX = mid - 14, bowY = 71;
-  Rgb(cr, 200, 150, 70);
-  cairo_set_line_width(cr, 4);
-  cairo_move_to(cr, bowX + 6, bowY - 20);
-  cairo_curve_to(cr, bowX - 10, bowY - 12, bowX - 10, bowY + 12, bowX + 6, bowY + 20);
+  // A big bow bent towards the path, its string drawn back to the arrow.
+  const double bowX = mid - 12, bowY = 72;
+  Rgb(cr, 225, 170, 80);
+  cairo_set_line_width(cr, 5);
+  cairo_move_to(cr, bowX + 8, bowY - 23);
+  cairo_curve_to(cr, bowX - 14, bowY - 14, bowX - 14, bowY + 14, bowX + 8, bowY + 23);
   cairo_stroke(cr);
-  Rgb(cr, 240, 235, 220);
-  cairo_set_line_width(cr, 1.2);
-  cairo_move_to(cr, bowX + 6, bowY - 20);
-  cairo_line_to(cr, bowX + 24, bowY);
-  cairo_line_to(cr, bowX + 6, bowY + 20);
+  Rgb(cr, 250, 245, 235);
+  cairo_set_line_width(cr, 1.5);
+  cairo_move_to(cr, bowX + 8, bowY - 23);
+  cairo_line_to(cr, bowX + 30, bowY);
+  cairo_line_to(cr, bowX + 8, bowY + 23);
   cairo_stroke(cr);
   // The arrow reaches out of the lookout: shaft, steel head, red feathers.
-  Rgb(cr, 230, 210, 170);
-  cairo_set_line_width(cr, 3);
-  cairo_move_to(cr, bowX + 24, bowY);
-  cairo_line_to(cr, 12, bowY);
+  Rgb(cr, 240, 225, 190);
+  cairo_set_line_width(cr, 3.5);
+  cairo_move_to(cr, bowX + 30, bowY);
+  cairo_line_to(cr, 14, bowY);
   cairo_stroke(cr);
-  Rgb(cr, 215, 220, 230);
-  cairo_move_to(cr, 1, bowY);
-  cairo_line_to(cr, 14, bowY - 6);
-  cairo_line_to(cr, 14, bowY + 6);
+  Rgb(cr, 225, 230, 240);
+  cairo_move_to(cr, 0, bowY);
+  cairo_line_to(cr, 18, bowY - 8);
+  cairo_line_to(cr, 18, bowY + 8);
   cairo_close_path(cr);
   cairo_fill(cr);
-  Rgb(cr, 210, 40, 30);
-  for (double dy : {-5.0, 5.0}) {
-    cairo_move_to(cr, bowX + 16, bowY);
-    cairo_line_to(cr, bowX + 26, bowY + dy);
-    cairo_line_to(cr, bowX + 30, bowY + dy);
-    cairo_line_to(cr, bowX + 22, bowY);
+  Rgb(cr, 220, 40, 30);
+  for (double dy : {-7.0, 7.0}) {
+    cairo_move_to(cr, bowX + 18, bowY);
+    cairo_line_to(cr, bowX + 28, bowY + dy);
+    cairo_line_to(cr, bowX + 34, bowY + dy);
+    cairo_line_to(cr, bowX + 26, bowY);
     cairo_close_path(cr);
   }
   cairo_fill(cr);
   // A quiver of spare arrows on the far wall.
   Rgb(cr, 90, 40, 25);
-  cairo_rectangle(cr, mid + 18, 60, 10, 30);
+  cairo_rectangle(cr, mid + 24, 60, 8, 30);
   cairo_fill(cr);
   Rgb(cr, 210, 40, 30);
-  for (double x : {mid + 19.0, mid + 23.0, mid + 27.0}) {
+  for (double x : {mid + 25.0, mid + 28.0, mid + 31.0}) {
     cairo_move_to(cr, x - 2, 60);
     cairo_line_to(cr, x, 52);
     cairo_line_to(cr, x + 2, 60);
@@ -165,11 +170,13 @@ void DrawSwitch(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, w / 2 + 3, plateY - 13);
   cairo_close_path(cr);
   cairo_fill(cr);
-  Rgb(cr, 60, 50, 45);
-  cairo_set_line_width(cr, 4);
-  cairo_move_to(cr, w / 2, plateY + 4);
-  cairo_line_to(cr, w / 2 - 16, plateY - 16);
-  cairo_stroke(cr);
+  for (auto [width, grey] : {std::pair{6.0, 30}, std::pair{3.0, 190}}) {
+    Rgb(cr, grey, grey, grey + 10);
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, w / 2, plateY + 4);
+    cairo_line_to(cr, w / 2 - 16, plateY - 16);
+    cairo_stroke(cr);
+  }
   Disc(cr, w / 2 - 17, plateY - 17, 6, 220, 40, 30);
   // The plate.
   RoundedRect(cr, 1.5, plateY + 1.5, w - 3, h - plateY - 3, (h - plateY) / 3);
@@ -317,6 +324,31 @@ void DrawLeapHint(cairo_t* cr) {
   Rgb(cr, 255, 255, 255, 0.25);
   cairo_arc(cr, ringX, ringY, 22, 0, 2 * M_PI);
   cairo_fill(cr);
+}
+
+// A dashed arrow in the switch's yellow and black, pointing right.
+void DrawTrack(cairo_t* cr, double w, double h) {
+  const double head = 26;
+  double dash[] = {16, 10};
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (auto [width, r, g, b] : {std::array<double, 4>{9, 30, 30, 30}, std::array<double, 4>{5, 235, 190, 40}}) {
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, width);
+    Rgb(cr, static_cast<int>(r), static_cast<int>(g), static_cast<int>(b), 0.85);
+    cairo_move_to(cr, 6, h / 2);
+    cairo_line_to(cr, w - head, h / 2);
+    cairo_stroke(cr);
+  }
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_move_to(cr, w - 2, h / 2);
+  cairo_line_to(cr, w - head - 2, 2);
+  cairo_line_to(cr, w - head - 2, h - 2);
+  cairo_close_path(cr);
+  Rgb(cr, 235, 190, 40, 0.9);
+  cairo_fill_preserve(cr);
+  Rgb(cr, 30, 30, 30, 0.9);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
 }
 
 void Draw(cairo_t* cr, const ObstacleTemplate& t) {
@@ -499,6 +531,9 @@ void Draw(cairo_t* cr, const ObstacleTemplate& t) {
       break;
     case PictureStyle::LeapHint:
       DrawLeapHint(cr);
+      break;
+    case PictureStyle::Track:
+      DrawTrack(cr, w, h);
       break;
   }
 }
