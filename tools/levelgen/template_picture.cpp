@@ -202,17 +202,28 @@ void DrawSwitch(cairo_t* cr, double w, double h) {
 
 // A springboard: a green pad with upward chevrons on coiled springs.
 void DrawBouncer(cairo_t* cr, double w, double h) {
+  const double pad = 9;
   Rgb(cr, 50, 50, 55);
-  cairo_rectangle(cr, 4, h - 6, w - 8, 6);
+  cairo_rectangle(cr, 4, h - 4, w - 8, 4);
   cairo_fill(cr);
-  Rgb(cr, 190, 195, 205);
-  cairo_set_line_width(cr, 2.5);
-  for (double x : {w * 0.2, w * 0.5, w * 0.8}) {
-    cairo_move_to(cr, x, h - 6);
-    for (int i = 1; i <= 6; ++i) cairo_line_to(cr, x + (i % 2 ? 7 : -7), h - 6 - i * (h - 17) / 6);
+  cairo_set_line_width(cr, 2);
+  for (double x : {w * 0.18, w * 0.5, w * 0.82}) {
+    Rgb(cr, 40, 40, 45);
+    cairo_rectangle(cr, x - 1.5, pad, 3, h - 4 - pad);
+    cairo_fill(cr);
+    Rgb(cr, 200, 205, 215);
+    const int loops = 3;
+    const double step = (h - 4 - pad) / loops;
+    for (int i = 0; i < loops; ++i) {
+      cairo_save(cr);
+      cairo_translate(cr, x, pad + step * (i + 0.5));
+      cairo_scale(cr, 9, step / 2 - 0.5);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      cairo_restore(cr);
+      cairo_stroke(cr);
+    }
   }
-  cairo_stroke(cr);
-  RoundedRect(cr, 1.5, 1.5, w - 3, 10, 4);
+  RoundedRect(cr, 1.5, 1.5, w - 3, pad, 4);
   Rgb(cr, 80, 200, 90);
   cairo_fill_preserve(cr);
   Rgb(cr, 30, 70, 30);
@@ -221,9 +232,9 @@ void DrawBouncer(cairo_t* cr, double w, double h) {
   Rgb(cr, 255, 255, 255, 0.9);
   cairo_set_line_width(cr, 2);
   for (double x = w / 2 - 45; x <= w / 2 + 45; x += 30) {
-    cairo_move_to(cr, x - 7, 10);
-    cairo_line_to(cr, x, 4);
-    cairo_line_to(cr, x + 7, 10);
+    cairo_move_to(cr, x - 6, pad);
+    cairo_line_to(cr, x, 3.5);
+    cairo_line_to(cr, x + 6, pad);
   }
   cairo_stroke(cr);
 }
