@@ -3,6 +3,8 @@
 // image frames on first draw, and how the drawing state maps onto SDL.
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/draw_transform.h"
 #include "platform/image.h"
 
@@ -27,7 +29,10 @@ struct TRenderTarget {
   unsigned generation = 0;           // grows with every mode opened
   bool fullscreen = false;
   bool vsync = false;
-  bool software = false;  // SDL's software renderer
+  bool software = false;             // SDL's software renderer
+  bool framebufferInMemory = false;  // and its window framebuffer in plain memory
+  Uint32 windowFormat = SDL_PIXELFORMAT_UNKNOWN;
+  std::string description;
 };
 TRenderTarget& RenderTarget();
 
