@@ -131,7 +131,8 @@ void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
   // Blended or added at no alpha, a picture changes no pixel: fading
   // particles spend much of their life so, often turned and enlarged.
   if ((blend == ALPHABLEND || blend == LIGHTBLEND) && ShapeColour().a == 0) return;
-  SDL_Texture* texture = FrameTexture(*image, frame, blend == MASKBLEND);
+  const bool partialAlpha = blend == ALPHABLEND && ShapeColour().a != 255;
+  SDL_Texture* texture = FrameTexture(*image, frame, blend == MASKBLEND, partialAlpha);
   if (!texture) return;
   SDL_SetTextureBlendMode(texture, SdlBlendMode(blend));
   const TPlacement p = PlaceAt(x, y, static_cast<float>(image->width), static_cast<float>(image->height),
@@ -153,7 +154,7 @@ void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
     // Whole pixels, as the renderer takes the size; then only a plain blit is left.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     if (w != image->width || h != image->height) {
-      if (SDL_Texture* stretched = StretchedFrameTexture(*image, frame, w, h)) {
+      if (SDL_Texture* stretched = StretchedFrameTexture(*image, frame, w, h, partialAlpha)) {
         texture = stretched;
         SDL_SetTextureBlendMode(texture, SdlBlendMode(blend));
         dst.w = static_cast<float>(w);

@@ -186,7 +186,9 @@ Ref<TGraphics> OpenGraphics(int width, int height, int depth, int hertz, int fla
   t.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   t.framebufferInMemory = FramebufferInMemory(window, t.software);
   t.description = Describe(info, t.framebufferInMemory);
-  t.windowFormat = SDL_GetWindowPixelFormat(window);
+  // The software renderer draws into the window's framebuffer surface.
+  SDL_Surface* surface = t.software ? SDL_GetWindowSurface(window) : nullptr;
+  t.windowFormat = surface ? surface->format->format : SDL_GetWindowPixelFormat(window);
   ++t.generation;
   ResetVirtualSpace(width, height);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -20,15 +20,28 @@ TImageTexture::~TImageTexture() {
   if (texture) SDL_DestroyTexture(texture);
   if (maskTexture) SDL_DestroyTexture(maskTexture);
   if (stretchedTexture) SDL_DestroyTexture(stretchedTexture);
+  if (argbTexture) SDL_DestroyTexture(argbTexture);
 }
 
 namespace {
 
-SDL_Texture* MakeTexture(const TPixmap& pixmap, bool filtered) {
+bool gWindowFormatTextures = true;
+
+// An opaque picture in the window's own format is a plain copy for the
+// software renderer, where ARGB8888 is converted pixel by pixel on every draw.
+// RGB888 keeps ARGB8888's byte order, its alpha byte unused, so the same
+// pixels upload unchanged.
+Uint32 TextureFormat(bool opaque) {
+  const TRenderTarget& t = RenderTarget();
+  if (opaque && gWindowFormatTextures && t.software && t.windowFormat == SDL_PIXELFORMAT_RGB888)
+    return SDL_PIXELFORMAT_RGB888;
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Texture* MakeTexture(const TPixmap& pixmap, bool filtered, Uint32 format) {
   SDL_Renderer* r = RenderTarget().renderer;
   if (!r || pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
-  SDL_Texture* tex =
-      SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height);
+  SDL_Texture* tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height);
   if (!tex) return nullptr;
   SDL_UpdateTexture(tex, nullptr, pixmap.pixels.data(), pixmap.width * 4);
   SDL_SetTextureScaleMode(tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -49,7 +62,9 @@ TPixmap CutAlpha(const TPixmap& pixmap) {
 
 }  // namespace
 
-SDL_Texture* FrameTexture(TImage& image, int frame, bool masked) {
+void SetOpaqueTexturesInWindowFormat(int on) { gWindowFormatTextures = on != 0; }
+
+SDL_Texture* FrameTexture(TImage& image, int frame, bool masked, bool argb) {
   const TRenderTarget& t = RenderTarget();
   if (!t.renderer || frame < 0 || frame >= image.Frames() || !image.pixmaps[frame]) return nullptr;
   if (image.textures.size() < image.pixmaps.size()) image.textures.resize(image.pixmaps.size());
@@ -60,36 +75,46 @@ SDL_Texture* FrameTexture(TImage& image, int frame, bool masked) {
   }
   const bool filtered = (image.flags & FILTEREDIMAGE) != 0;
   if (masked) {
-    if (!slot->maskTexture) slot->maskTexture = MakeTexture(CutAlpha(*image.pixmaps[frame]), filtered);
+    if (!slot->maskTexture)
+      slot->maskTexture = MakeTexture(CutAlpha(*image.pixmaps[frame]), filtered, SDL_PIXELFORMAT_ARGB8888);
     return slot->maskTexture;
   }
   if (!slot->texture) {
-    slot->texture = MakeTexture(*image.pixmaps[frame], filtered);
     slot->opaque = AllOpaque(*image.pixmaps[frame]);
+    slot->format = TextureFormat(slot->opaque);
+    slot->texture = MakeTexture(*image.pixmaps[frame], filtered, slot->format);
+  }
+  if (argb && slot->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (!slot->argbTexture)
+      slot->argbTexture = MakeTexture(*image.pixmaps[frame], filtered, SDL_PIXELFORMAT_ARGB8888);
+    return slot->argbTexture;
   }
   return slot->texture;
 }
 
-SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h) {
+SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h, bool argb) {
   const TRenderTarget& t = RenderTarget();
   if (!t.software || (image.flags & FILTEREDIMAGE) == 0 || w <= 0 || h <= 0) return nullptr;
-  if (!FrameTexture(image, frame, false)) return nullptr;
+  if (!FrameTexture(image, frame, false, argb)) return nullptr;
   TImageTexture& slot = *image.textures[frame];
-  if (slot.stretchedTexture && slot.stretchedW == w && slot.stretchedH == h) return slot.stretchedTexture;
+  const Uint32 format = argb ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : slot.format;
+  if (slot.stretchedTexture && slot.stretchedW == w && slot.stretchedH == h && slot.stretchedFormat == format)
+    return slot.stretchedTexture;
   if (slot.stretchedTexture) SDL_DestroyTexture(slot.stretchedTexture);
   slot.stretchedTexture = nullptr;
   TPixmap& pixmap = *image.pixmaps[frame];
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixmap.pixels.data(), pixmap.width, pixmap.height, 32,
-                                                         pixmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+                                                         pixmap.width * 4, format);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
   if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0) {
-    slot.stretchedTexture = SDL_CreateTexture(t.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    slot.stretchedTexture = SDL_CreateTexture(t.renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (slot.stretchedTexture) SDL_UpdateTexture(slot.stretchedTexture, nullptr, to->pixels, to->pitch);
   }
   SDL_FreeSurface(from);
   SDL_FreeSurface(to);
   slot.stretchedW = w;
   slot.stretchedH = h;
+  slot.stretchedFormat = format;
   return slot.stretchedTexture;
 }
 

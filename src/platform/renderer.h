@@ -14,11 +14,17 @@ class TImageTexture {
   SDL_Texture* texture = nullptr;
   SDL_Texture* maskTexture = nullptr;  // alpha cut to all or nothing, for mask blending
   bool opaque = false;                 // every pixel of the frame has full alpha
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // of texture
+  // An opaque frame in the window's format blends at partial alpha through
+  // other code in SDL, which rounds otherwise; this twin in ARGB8888 keeps
+  // such draws as they always were.
+  SDL_Texture* argbTexture = nullptr;
   // The frame filtered once to the last size it was drawn at, for the
   // software renderer, which would otherwise filter it into new surfaces on
   // every draw.
   SDL_Texture* stretchedTexture = nullptr;
   int stretchedW = 0, stretchedH = 0;
+  Uint32 stretchedFormat = SDL_PIXELFORMAT_UNKNOWN;
   unsigned generation = 0;             // the graphics mode it belongs to
 };
 
@@ -37,10 +43,11 @@ struct TRenderTarget {
 TRenderTarget& RenderTarget();
 
 // The frame's texture for the open mode; null without a mode or on failure.
-SDL_Texture* FrameTexture(TImage& image, int frame, bool masked);
+// argb asks for it in ARGB8888, for blending at partial alpha.
+SDL_Texture* FrameTexture(TImage& image, int frame, bool masked, bool argb = false);
 // A filtered frame stretched to w x h pixels, as the software renderer draws
 // it; null when none is to be had (then the frame's own texture serves).
-SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h);
+SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h, bool argb = false);
 // Whether the frame's texture (made by FrameTexture) has no see-through pixel.
 bool FrameIsOpaque(const TImage& image, int frame);
 // The viewport as clip rectangle; false when nothing of it is on screen.
