@@ -25,7 +25,7 @@ TImageTexture::~TImageTexture() {
 
 namespace {
 
-bool gWindowFormatTextures = true;
+bool gShortcuts = true;
 
 // An opaque picture in the window's own format is a plain copy for the
 // software renderer, where ARGB8888 is converted pixel by pixel on every draw.
@@ -33,7 +33,7 @@ bool gWindowFormatTextures = true;
 // pixels upload unchanged.
 Uint32 TextureFormat(bool opaque) {
   const TRenderTarget& t = RenderTarget();
-  if (opaque && gWindowFormatTextures && t.software && t.windowFormat == SDL_PIXELFORMAT_RGB888)
+  if (opaque && gShortcuts && t.software && t.windowFormat == SDL_PIXELFORMAT_RGB888)
     return SDL_PIXELFORMAT_RGB888;
   return SDL_PIXELFORMAT_ARGB8888;
 }
@@ -62,7 +62,8 @@ TPixmap CutAlpha(const TPixmap& pixmap) {
 
 }  // namespace
 
-void SetOpaqueTexturesInWindowFormat(int on) { gWindowFormatTextures = on != 0; }
+void SetDrawingShortcuts(int on) { gShortcuts = on != 0; }
+bool DrawingShortcuts() { return gShortcuts; }
 
 SDL_Texture* FrameTexture(TImage& image, int frame, bool masked, bool argb) {
   const TRenderTarget& t = RenderTarget();
@@ -92,13 +93,17 @@ SDL_Texture* FrameTexture(TImage& image, int frame, bool masked, bool argb) {
   return slot->texture;
 }
 
-SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h, bool argb) {
+SDL_Texture* StretchedFrameTexture(TImage& image, int frame, const SDL_Rect& part, int w, int h, bool argb) {
   const TRenderTarget& t = RenderTarget();
   if (!t.software || (image.flags & FILTEREDIMAGE) == 0 || w <= 0 || h <= 0) return nullptr;
+  if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > image.width ||
+      part.y + part.h > image.height)
+    return nullptr;
   if (!FrameTexture(image, frame, false, argb)) return nullptr;
   TImageTexture& slot = *image.textures[frame];
   const Uint32 format = argb ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : slot.format;
-  if (slot.stretchedTexture && slot.stretchedW == w && slot.stretchedH == h && slot.stretchedFormat == format)
+  if (slot.stretchedTexture && slot.stretchedW == w && slot.stretchedH == h && slot.stretchedFormat == format &&
+      SDL_RectEquals(&slot.stretchedPart, &part))
     return slot.stretchedTexture;
   if (slot.stretchedTexture) SDL_DestroyTexture(slot.stretchedTexture);
   slot.stretchedTexture = nullptr;
@@ -106,7 +111,7 @@ SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h, bool 
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixmap.pixels.data(), pixmap.width, pixmap.height, 32,
                                                          pixmap.width * 4, format);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
-  if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0) {
+  if (from && to && SDL_SoftStretchLinear(from, &part, to, nullptr) == 0) {
     slot.stretchedTexture = SDL_CreateTexture(t.renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (slot.stretchedTexture) SDL_UpdateTexture(slot.stretchedTexture, nullptr, to->pixels, to->pitch);
   }
@@ -115,7 +120,46 @@ SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h, bool 
   slot.stretchedW = w;
   slot.stretchedH = h;
   slot.stretchedFormat = format;
+  slot.stretchedPart = part;
   return slot.stretchedTexture;
+}
+
+bool CutScaledBlit(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& clip, SDL_Rect& part,
+                   SDL_Rect& shown) {
+  // SDL's own arithmetic, step by step, so that the cut is the pixel it makes.
+  const double scaleW = static_cast<double>(target.w) / source.w;
+  const double scaleH = static_cast<double>(target.h) / source.h;
+  double dx0 = target.x - clip.x, dy0 = target.y - clip.y;
+  double dx1 = dx0 + target.w, dy1 = dy0 + target.h;
+  double sx0 = source.x, sy0 = source.y;
+  double sx1 = sx0 + source.w, sy1 = sy0 + source.h;
+  if (dx0 < 0) {
+    sx0 -= dx0 / scaleW;
+    dx0 = 0;
+  }
+  if (dx1 > clip.w) {
+    sx1 -= (dx1 - clip.w) / scaleW;
+    dx1 = clip.w;
+  }
+  if (dy0 < 0) {
+    sy0 -= dy0 / scaleH;
+    dy0 = 0;
+  }
+  if (dy1 > clip.h) {
+    sy1 -= (dy1 - clip.h) / scaleH;
+    dy1 = clip.h;
+  }
+  dx0 += clip.x;
+  dx1 += clip.x;
+  dy0 += clip.y;
+  dy1 += clip.y;
+  SDL_Rect s{static_cast<int>(SDL_round(sx0)), static_cast<int>(SDL_round(sy0)),
+             static_cast<int>(SDL_round(sx1 - sx0)), static_cast<int>(SDL_round(sy1 - sy0))};
+  SDL_Rect d{static_cast<int>(SDL_round(dx0)), static_cast<int>(SDL_round(dy0)),
+             static_cast<int>(SDL_round(dx1 - dx0)), static_cast<int>(SDL_round(dy1 - dy0))};
+  const SDL_Rect whole{0, 0, source.x + source.w, source.y + source.h};
+  if (!SDL_IntersectRect(&whole, &s, &part) || !SDL_IntersectRect(&clip, &d, &shown)) return false;
+  return shown.w > 0 && shown.h > 0 && part.w > 0 && part.h > 0;
 }
 
 bool FrameIsOpaque(const TImage& image, int frame) {

@@ -24,6 +24,7 @@ class TImageTexture {
   // every draw.
   SDL_Texture* stretchedTexture = nullptr;
   int stretchedW = 0, stretchedH = 0;
+  SDL_Rect stretchedPart{0, 0, 0, 0};  // of the frame
   Uint32 stretchedFormat = SDL_PIXELFORMAT_UNKNOWN;
   unsigned generation = 0;             // the graphics mode it belongs to
 };
@@ -45,9 +46,19 @@ TRenderTarget& RenderTarget();
 // The frame's texture for the open mode; null without a mode or on failure.
 // argb asks for it in ARGB8888, for blending at partial alpha.
 SDL_Texture* FrameTexture(TImage& image, int frame, bool masked, bool argb = false);
-// A filtered frame stretched to w x h pixels, as the software renderer draws
-// it; null when none is to be had (then the frame's own texture serves).
-SDL_Texture* StretchedFrameTexture(TImage& image, int frame, int w, int h, bool argb = false);
+// A part of a filtered frame stretched to w x h pixels, as the software
+// renderer would stretch it on every draw; made once and kept while the same
+// is asked. Null when none is to be had (then the frame's own texture serves).
+SDL_Texture* StretchedFrameTexture(TImage& image, int frame, const SDL_Rect& part, int w, int h, bool argb);
+// The software renderer's cut of a scaled copy of source onto target by the
+// clip rectangle: the part of the source it stretches and where that shows.
+// False when nothing shows.
+bool CutScaledBlit(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& clip, SDL_Rect& part,
+                   SDL_Rect& shown);
+// Shortcuts of the software renderer that draw the same pixels cheaper:
+// opaque pictures in the window's format, enlarged pictures cut by the
+// viewport stretched once. Off, pictures draw as SDL draws them unaided.
+bool DrawingShortcuts();
 // Whether the frame's texture (made by FrameTexture) has no see-through pixel.
 bool FrameIsOpaque(const TImage& image, int frame);
 // The viewport as clip rectangle; false when nothing of it is on screen.

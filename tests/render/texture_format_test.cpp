@@ -33,7 +33,7 @@ struct Draw {
 constexpr int kWidth = 160, kHeight = 120;  // the fixture's window
 
 Ref<TPixmap> DrawnWith(int windowFormat, const Draw& d, int flags) {
-  SetOpaqueTexturesInWindowFormat(windowFormat);
+  SetDrawingShortcuts(windowFormat);
   if (!OpenGraphics(kWidth, kHeight, 0, 60, 0)) return nullptr;
   ResetDrawState();
   SetVirtualResolution(kWidth * 0.875f, kHeight * 0.875f);  // 8 pixels for 7 units
@@ -87,5 +87,28 @@ TEST_F(RenderTest, OpaquePicturesInWindowFormatDrawTheSamePixels) {
       EXPECT_EQ(differing, 0);
     }
   }
-  SetOpaqueTexturesInWindowFormat(1);
+  SetDrawingShortcuts(1);
+}
+
+// Enlarged and shrunk pictures cut by the viewport are stretched once, cut as
+// the renderer cuts them: placements all over the viewport's edges.
+TEST_F(RenderTest, PicturesCutByTheViewportDrawTheSamePixels) {
+  int differingDraws = 0;
+  for (int i = 0; i < 80; ++i) {
+    const float scale = 0.55f + 0.023f * static_cast<float>((i * 7) % 60);
+    const float x = 2.0f + 1.37f * static_cast<float>((i * 11) % 97);
+    const float y = 1.0f + 1.13f * static_cast<float>((i * 13) % 89);
+    const float alpha = i % 3 == 0 ? 0.6f : 1.0f;
+    const int blend = i % 4 == 1 ? LIGHTBLEND : ALPHABLEND;
+    const Draw d{"", blend, alpha, 255, 255, 255, scale, scale * (i % 2 ? 1.0f : 1.21f), 0, x, y, true};
+    const Ref<TPixmap> before = DrawnWith(0, d, FILTEREDIMAGE);
+    const Ref<TPixmap> after = DrawnWith(1, d, FILTEREDIMAGE);
+    ASSERT_TRUE(before && after);
+    if (before->pixels != after->pixels) {
+      ++differingDraws;
+      ADD_FAILURE() << "scale " << scale << " at " << x << ", " << y << " blend " << blend << " alpha " << alpha;
+    }
+  }
+  EXPECT_EQ(differingDraws, 0);
+  SetDrawingShortcuts(1);
 }

@@ -89,9 +89,9 @@ TEST(LevelFrameFormats, Level16LooksAsWithArgbTextures) {
   BuildNinjaShape();
   FrameTimer = TFrameTime::Create();
 
-  SetOpaqueTexturesInWindowFormat(0);
+  SetDrawingShortcuts(0);
   const std::vector<uint64_t> before = PlayLevel16(1000000);
-  SetOpaqueTexturesInWindowFormat(1);
+  SetDrawingShortcuts(1);
   const std::vector<uint64_t> after = PlayLevel16(1000000);
   ASSERT_EQ(before.size(), static_cast<size_t>(kFrames / kEvery));
   EXPECT_NE(before.front(), before.back());  // the level moves
