@@ -204,7 +204,10 @@ Ref<TGraphics> OpenGraphics(int width, int height, int depth, int hertz, int fla
 
 void CloseGraphicsMode() {
   TRenderTarget& t = RenderTarget();
-  if (t.renderer) SDL_DestroyRenderer(t.renderer);  // takes every texture with it
+  if (t.renderer) {
+    KeepFramePixels();
+    SDL_DestroyRenderer(t.renderer);  // takes every texture with it
+  }
   if (t.window) SDL_DestroyWindow(t.window);
   t.renderer = nullptr;
   t.window = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/draw.h"
@@ -13,7 +15,18 @@ TRenderTarget& RenderTarget() {
   return *target;
 }
 
+namespace {
+
+// Textures that hold the only copy of their frame's pixels.
+std::unordered_set<TImageTexture*>& SoleCopies() {
+  static auto* textures = new std::unordered_set<TImageTexture*>;  // outlives images released at exit
+  return *textures;
+}
+
+}  // namespace
+
 TImageTexture::~TImageTexture() {
+  SoleCopies().erase(this);
   // A closed mode took its textures with its renderer.
   const TRenderTarget& t = RenderTarget();
   if (!t.renderer || t.generation != generation) return;
@@ -38,14 +51,68 @@ Uint32 TextureFormat(bool opaque) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-SDL_Texture* MakeTexture(const TPixmap& pixmap, bool filtered, Uint32 format) {
-  SDL_Renderer* r = RenderTarget().renderer;
-  if (!r || pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
-  SDL_Texture* tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height);
+// On the software renderer textures are streaming, so their pixels can be
+// read where they lie instead of keeping a copy of them.
+SDL_Texture* MakeTexture(const void* pixels, int w, int h, int pitch, bool filtered, Uint32 format) {
+  const TRenderTarget& t = RenderTarget();
+  if (!t.renderer || w <= 0 || h <= 0) return nullptr;
+  const int access = t.software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* tex = SDL_CreateTexture(t.renderer, format, access, w, h);
   if (!tex) return nullptr;
-  SDL_UpdateTexture(tex, nullptr, pixmap.pixels.data(), pixmap.width * 4);
+  SDL_UpdateTexture(tex, nullptr, pixels, pitch);
   SDL_SetTextureScaleMode(tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return tex;
+}
+
+SDL_Texture* MakeTexture(const TPixmap& pixmap, bool filtered, Uint32 format) {
+  return MakeTexture(pixmap.pixels.data(), pixmap.width, pixmap.height, pixmap.width * 4, filtered, format);
+}
+
+// The frame's pixels as 0xAARRGGBB rows: its copy, or else its texture's own
+// (RGB888 keeps ARGB8888's byte order and full alpha in its unused byte).
+class TFramePixels {
+ public:
+  TFramePixels(TImage& image, int frame) {
+    if (const Ref<TPixmap>& p = image.pixmaps[frame]) {
+      data = p->pixels.data();
+      pitch = p->width * 4;
+      return;
+    }
+    if (frame >= static_cast<int>(image.textures.size()) || !image.textures[frame]) return;
+    locked = image.textures[frame]->texture;
+    void* at = nullptr;
+    if (!locked || SDL_LockTexture(locked, nullptr, &at, &pitch) != 0) {
+      locked = nullptr;
+      return;
+    }
+    data = at;
+  }
+  ~TFramePixels() {
+    if (locked) SDL_UnlockTexture(locked);
+  }
+  TFramePixels(const TFramePixels&) = delete;
+  TFramePixels& operator=(const TFramePixels&) = delete;
+  const void* data = nullptr;
+  int pitch = 0;
+
+ private:
+  SDL_Texture* locked = nullptr;
+};
+
+// A copy of the frame's pixels read back from its texture.
+Ref<TPixmap> ReadBack(TImage& image, int frame) {
+  TFramePixels from(image, frame);
+  if (!from.data) return nullptr;
+  auto pixmap = std::make_shared<TPixmap>(image.width, image.height);
+  const bool noAlpha = image.textures[frame]->format != SDL_PIXELFORMAT_ARGB8888;
+  for (int y = 0; y < image.height; ++y) {
+    uint32_t* row = pixmap->pixels.data() + static_cast<size_t>(y) * image.width;
+    std::memcpy(row, static_cast<const uint8_t*>(from.data) + static_cast<size_t>(y) * from.pitch,
+                static_cast<size_t>(image.width) * 4);
+    if (noAlpha)
+      for (int x = 0; x < image.width; ++x) row[x] |= 0xFF000000u;
+  }
+  return pixmap;
 }
 
 bool AllOpaque(const TPixmap& pixmap) {
@@ -67,30 +134,67 @@ bool DrawingShortcuts() { return gShortcuts; }
 
 SDL_Texture* FrameTexture(TImage& image, int frame, bool masked, bool argb) {
   const TRenderTarget& t = RenderTarget();
-  if (!t.renderer || frame < 0 || frame >= image.Frames() || !image.pixmaps[frame]) return nullptr;
+  if (!t.renderer || frame < 0 || frame >= image.Frames()) return nullptr;
   if (image.textures.size() < image.pixmaps.size()) image.textures.resize(image.pixmaps.size());
   Ref<TImageTexture>& slot = image.textures[frame];
   if (!slot || slot->generation != t.generation) {
+    if (!image.pixmaps[frame]) return nullptr;
     slot = std::make_shared<TImageTexture>();
     slot->generation = t.generation;
   }
   const bool filtered = (image.flags & FILTEREDIMAGE) != 0;
   if (masked) {
-    if (!slot->maskTexture)
-      slot->maskTexture = MakeTexture(CutAlpha(*image.pixmaps[frame]), filtered, SDL_PIXELFORMAT_ARGB8888);
+    if (!slot->maskTexture) {
+      const Ref<TPixmap> pixels = ImagePixels(image, frame);
+      if (pixels) slot->maskTexture = MakeTexture(CutAlpha(*pixels), filtered, SDL_PIXELFORMAT_ARGB8888);
+    }
     return slot->maskTexture;
   }
   if (!slot->texture) {
+    if (!image.pixmaps[frame]) return nullptr;
     slot->opaque = AllOpaque(*image.pixmaps[frame]);
     slot->format = TextureFormat(slot->opaque);
     slot->texture = MakeTexture(*image.pixmaps[frame], filtered, slot->format);
+    // The software renderer's texture holds the same pixels where they can be read.
+    if (slot->texture && t.software && gShortcuts) {
+      image.pixmaps[frame] = nullptr;
+      slot->owner = &image;
+      slot->frame = frame;
+      SoleCopies().insert(slot.get());
+    }
   }
   if (argb && slot->format != SDL_PIXELFORMAT_ARGB8888) {
-    if (!slot->argbTexture)
-      slot->argbTexture = MakeTexture(*image.pixmaps[frame], filtered, SDL_PIXELFORMAT_ARGB8888);
+    if (!slot->argbTexture) {
+      TFramePixels pixels(image, frame);
+      if (pixels.data)
+        slot->argbTexture =
+            MakeTexture(pixels.data, image.width, image.height, pixels.pitch, filtered, SDL_PIXELFORMAT_ARGB8888);
+    }
     return slot->argbTexture;
   }
   return slot->texture;
+}
+
+Ref<TPixmap> ImagePixels(const Ref<TImage>& image, int frame) {
+  if (!image || frame < 0 || frame >= image->Frames()) return nullptr;
+  return ImagePixels(*image, frame);
+}
+
+Ref<TPixmap> ImagePixels(TImage& image, int frame) {
+  Ref<TPixmap>& pixels = image.pixmaps[frame];
+  if (!pixels) {
+    // Something reads this frame's pixels: from now on it keeps a copy.
+    pixels = ReadBack(image, frame);
+    if (pixels && image.textures[frame]) SoleCopies().erase(image.textures[frame].get());
+  }
+  return pixels;
+}
+
+void KeepFramePixels() {
+  const std::unordered_set<TImageTexture*> textures = SoleCopies();
+  for (TImageTexture* texture : textures)
+    if (texture->owner && !texture->owner->pixmaps[texture->frame]) ImagePixels(*texture->owner, texture->frame);
+  SoleCopies().clear();
 }
 
 SDL_Texture* StretchedFrameTexture(TImage& image, int frame, const SDL_Rect& part, int w, int h, bool argb) {
@@ -107,9 +211,10 @@ SDL_Texture* StretchedFrameTexture(TImage& image, int frame, const SDL_Rect& par
     return slot.stretchedTexture;
   if (slot.stretchedTexture) SDL_DestroyTexture(slot.stretchedTexture);
   slot.stretchedTexture = nullptr;
-  TPixmap& pixmap = *image.pixmaps[frame];
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixmap.pixels.data(), pixmap.width, pixmap.height, 32,
-                                                         pixmap.width * 4, format);
+  TFramePixels pixels(image, frame);
+  if (!pixels.data) return nullptr;
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels.data), image.width, image.height,
+                                                         32, pixels.pitch, format);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
   if (from && to && SDL_SoftStretchLinear(from, &part, to, nullptr) == 0) {
     slot.stretchedTexture = SDL_CreateTexture(t.renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);

@@ -27,6 +27,9 @@ class TImageTexture {
   SDL_Rect stretchedPart{0, 0, 0, 0};  // of the frame
   Uint32 stretchedFormat = SDL_PIXELFORMAT_UNKNOWN;
   unsigned generation = 0;             // the graphics mode it belongs to
+  // Set while the texture holds the only copy of the frame's pixels.
+  TImage* owner = nullptr;
+  int frame = 0;
 };
 
 struct TRenderTarget {
@@ -59,6 +62,10 @@ bool CutScaledBlit(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rec
 // opaque pictures in the window's format, enlarged pictures cut by the
 // viewport stretched once. Off, pictures draw as SDL draws them unaided.
 bool DrawingShortcuts();
+// Before the mode's textures go: every frame whose only copy of its pixels
+// is its texture gets a copy again.
+void KeepFramePixels();
+Ref<TPixmap> ImagePixels(TImage& image, int frame);
 // Whether the frame's texture (made by FrameTexture) has no see-through pixel.
 bool FrameIsOpaque(const TImage& image, int frame);
 // The viewport as clip rectangle; false when nothing of it is on screen.

@@ -112,3 +112,43 @@ TEST_F(RenderTest, PicturesCutByTheViewportDrawTheSamePixels) {
   EXPECT_EQ(differingDraws, 0);
   SetDrawingShortcuts(1);
 }
+
+// Drawn by the software renderer, a picture's pixels live in its texture
+// alone until something reads them: then they read exactly as loaded, and
+// the copy stays. A mode that closes hands them back first.
+TEST_F(RenderTest, FramePixelsLiveInTheTextureUntilRead) {
+  auto seeThrough = std::make_shared<TPixmap>(7, 5);
+  for (size_t i = 0; i < seeThrough->pixels.size(); ++i) seeThrough->pixels[i] = 0x01020304u * static_cast<uint32_t>(i);
+  for (const Ref<TImage>& picture : {Opaque(9, 6, FILTEREDIMAGE), LoadImage(seeThrough, 0)}) {
+    const std::vector<uint32_t> loaded = picture->pixmaps[0]->pixels;
+    DrawImage(picture, 10, 10);
+    EXPECT_FALSE(picture->pixmaps[0]) << "the copy beside the texture is kept";
+    const Ref<TPixmap> read = ImagePixels(picture, 0);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pixels, loaded);
+    EXPECT_EQ(picture->pixmaps[0], read);  // kept from now on
+  }
+  // The pixel test reads them too.
+  Ref<TImage> a = Opaque(8, 8, 0), b = Opaque(8, 8, 0);
+  DrawImage(a, 0, 0);
+  DrawImage(b, 0, 0);
+  EXPECT_EQ(ImagesOverlap(a, 0, 0, 0, b, 4, 4, 0), 1);
+  EXPECT_EQ(ImagesOverlap(a, 0, 0, 0, b, 9, 0, 0), 0);
+
+  Ref<TImage> drawn = Opaque(12, 10, FILTEREDIMAGE);
+  const std::vector<uint32_t> loaded = drawn->pixmaps[0]->pixels;
+  ResetDrawState();
+  SetClearColor(0, 0, 0);
+  ClearScreen();
+  DrawImage(drawn, 0, 0);
+  const Ref<TPixmap> first = ReadFramePixels();
+  ASSERT_FALSE(drawn->pixmaps[0]);
+  CloseGraphicsMode();
+  ASSERT_TRUE(drawn->pixmaps[0]);
+  EXPECT_EQ(drawn->pixmaps[0]->pixels, loaded);
+  ASSERT_TRUE(OpenGraphics(kWidth, kHeight, 0, 60, 0));
+  ResetDrawState();
+  ClearScreen();
+  DrawImage(drawn, 0, 0);
+  EXPECT_EQ(ReadFramePixels()->pixels, first->pixels);
+}
