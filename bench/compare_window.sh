@@ -20,7 +20,7 @@ window_bench() {  # tree -> path of a window bench built against it
   fi
   out="$work/window_bench_$(echo "$tree" | tr '/' '_')"
   b="$tree/build"
-  g++ -O2 -g -std=c++20 -I"$tree/src" -I"$tree/tests" -DKAGEROU_DATAPAK="\"$b/game/Data.pak\"" \
+  g++ -O2 -g -std=c++20 -I"$tree/src" -I"$tree/tests" -I"$here/tests" -DKAGEROU_DATAPAK="\"$b/game/Data.pak\"" \
     "$here/bench/window_bench.cpp" -o "$out" \
     "$b/libgame.a" "$b/libarchive.a" "$b/libdisplay.a" "$b/libtext.a" "$b/libphysics.a" "$b/libplatform.a" \
     $(pkg-config --libs sdl2 vorbisfile) -lfreeimage -lchipmunk -lbenchmark_main -lbenchmark -lpthread -lm

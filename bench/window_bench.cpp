@@ -42,6 +42,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "support/clicked_level.h"
 #if __has_include("platform/renderer_choice.h")
 #include "platform/renderer_choice.h"
 #define KAGEROU_DESCRIBES_RENDERER 1
@@ -118,25 +119,7 @@ void DrawOneFrame() {
 // played with the game's pacing until several waves of ninjas are out.
 bool StartBenchLevel() {
   if (!LoadGame()) return false;
-  ObstacleList.Clear();
-  ClearNinjas();
-  PowerIconList.Clear();
-  ParticleList.Clear();
-  SparkList.Clear();
-  ResetInputState();
-  InjectMouseMove(840, 200);  // on nothing: no hover glow, no recall
-  StartLevel(BenchLevel);
-  if (!LevelSpace) return false;
-  FrameTimer->Reset();
-  LevelOver = 0;
-  ResultShown = 0;
-  GamePaused = 0;
-  FrameTimeScale = 1.0;
-  SlowMotionTimer->TimeLeft = 0;
-  SettleWorld();
-  LevelStarted = 1;
-  LevelTimer->Reset();
-  LastRelease = 0;
+  if (!StartClickedLevel(BenchLevel)) return false;
   LastFrameStamp = MillisecondClock() - 17;
   for (int i = 0; i < WarmUpFrames; ++i) {
     DrawOneFrame();

@@ -24,6 +24,7 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "support/clicked_level.h"
 #include "support/game_offscreen.h"
 
 namespace {
@@ -45,23 +46,7 @@ std::vector<uint64_t> PlayLevel16(int clock) {
   SetupLetterbox(1680, 1050, 3);
   SetMillisecondClockSource([&clock] { return clock; });
   SetRandomState(4660);
-  ObstacleList.Clear();
-  ClearNinjas();
-  PowerIconList.Clear();
-  ParticleList.Clear();
-  SparkList.Clear();
-  ResetInputState();
-  InjectMouseMove(840, 200);
-  StartLevel(16);
-  if (!LevelSpace) return {};
-  FrameTimer->Reset();
-  LevelOver = ResultShown = GamePaused = 0;
-  FrameTimeScale = 1.0;
-  SlowMotionTimer->TimeLeft = 0;
-  SettleWorld();
-  LevelStarted = 1;
-  LevelTimer->Reset();
-  LastRelease = 0;
+  if (!StartClickedLevel(16)) return {};
   std::vector<uint64_t> hashes;
   for (int i = 1; i <= kFrames; ++i) {
     clock += 16;
