@@ -60,7 +60,7 @@ bool CutScaledBlit(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rec
                    SDL_Rect& shown);
 // Shortcuts of the software renderer that draw the same pixels cheaper:
 // opaque pictures in the window's format, enlarged pictures cut by the
-// viewport stretched once. Off, pictures draw as SDL draws them unaided.
+// viewport stretched once. Off, pictures draw as they did before them.
 bool DrawingShortcuts();
 // Before the mode's textures go: every frame whose only copy of its pixels
 // is its texture gets a copy again.
