@@ -94,7 +94,8 @@ namespace {
 // Without a GPU, SDL's software renderer into a window framebuffer in plain
 // memory; with one, SDL's own choice. The user's SDL settings win: the hints
 // are set at the default priority, below the environment.
-void ChooseRenderer() {
+// Returns whether it set anything.
+bool ChooseRenderer() {
   TRendererSituation s;
   const char* driver = SDL_GetCurrentVideoDriver();
   s.videoDriver = driver ? driver : "";
@@ -103,9 +104,12 @@ void ChooseRenderer() {
   s.gpuDevice = GpuDevicePresent();
   if (RendererNeedsProbe(s)) ProbeAcceleratedRenderer(s);
   const TRendererPlan plan = PlanRenderer(s);
-  if (plan.softwareRenderer) SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  bool set = false;
+  if (plan.softwareRenderer)
+    set |= SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT) == SDL_TRUE;
   if (plan.framebufferInMemory)
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    set |= SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT) == SDL_TRUE;
+  return set;
 }
 
 // The framebuffer of a window drawn by the software renderer goes through
@@ -159,12 +163,19 @@ Ref<TGraphics> OpenGraphics(int width, int height, int depth, int hertz, int fla
   ++gAttempts;
   if (gFilter && !gFilter(gAttempts, width, height, depth)) return nullptr;
   if (width <= 0 || height <= 0 || !VideoReady()) return nullptr;
-  ChooseRenderer();
+  const bool chose = ChooseRenderer();
 
   const bool fullscreen = depth != 0;
   SDL_Window* window = fullscreen ? OpenFullScreen(width, height, depth, hertz) : OpenWindow(width, height);
   if (!window) return nullptr;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, fullscreen ? SDL_RENDERER_PRESENTVSYNC : 0);
+  const Uint32 rendererFlags = fullscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+  if (!renderer && chose) {
+    // A video driver with no window framebuffer of its own: SDL's choice then.
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+  }
   int outW = 0, outH = 0;
   if (renderer) SDL_GetRendererOutputSize(renderer, &outW, &outH);
   if (!renderer || outW != width || outH != height) {
