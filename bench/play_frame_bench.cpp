@@ -31,6 +31,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "support/clicked_level.h"
 #include "support/game_offscreen.h"
 
 namespace {
@@ -73,25 +74,7 @@ void PlayOneFrame(bool present) {
 // played until several waves of ninjas are out.
 bool StartBenchLevel(int level) {
   if (!LoadGame()) return false;
-  ObstacleList.Clear();
-  ClearNinjas();
-  PowerIconList.Clear();
-  ParticleList.Clear();
-  SparkList.Clear();
-  ResetInputState();
-  InjectMouseMove(840, 200);  // on nothing: no hover glow, no recall
-  StartLevel(level);
-  if (!LevelSpace) return false;
-  FrameTimer->Reset();
-  LevelOver = 0;
-  ResultShown = 0;
-  GamePaused = 0;
-  FrameTimeScale = 1.0;
-  SlowMotionTimer->TimeLeft = 0;
-  SettleWorld();
-  LevelStarted = 1;
-  LevelTimer->Reset();
-  LastRelease = 0;
+  if (!StartClickedLevel(level)) return false;
   for (int i = 0; i < WarmUpFrames; ++i) PlayOneFrame(true);
   return true;
 }

@@ -14,7 +14,7 @@ Ref<TImage> LoadScaledImage(const std::string& source, int flags) {
   Ref<TImage> image;
   if (resized) {
     Ref<TPixmap> pixels = resized->getPixmap();
-    if (pixels) image = LoadImage(pixels->Copy(), flags);
+    if (pixels) image = LoadImage(pixels, flags);  // a pixmap of its own already: no copy needed
     resized->Free();
   }
   original->Free();

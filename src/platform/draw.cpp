@@ -123,6 +123,32 @@ void DrawClippedQuad(SDL_Texture* texture, const TPlacement& p) {
                      int(indices.size()));
 }
 
+// An upright enlarged or shrunk picture: the software renderer would stretch
+// it anew on every draw, filtering the part that shows; stretched once
+// beforehand, the same pixels only need copying.
+void UseStretched(TImage& image, int frame, bool partialAlpha, SDL_Texture*& texture, SDL_FRect& dst) {
+  // Whole pixels, as the renderer takes the rectangle.
+  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  if (at.w == image.width && at.h == image.height) return;
+  const SDL_Rect whole{0, 0, image.width, image.height};
+  SDL_Rect part = whole, shown = at;
+  if (!WhollyInside(dst)) {
+    if (!DrawingShortcuts()) return;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(RenderTarget().renderer, &outW, &outH);
+    // Past the window's edge the renderer stretches it whole and cuts the copy.
+    const bool pastEdge = at.x < 0 || at.y < 0 || at.x + at.w > outW || at.y + at.h > outH;
+    if (!pastEdge && !CutScaledBlit(whole, at, ClipInForce(), part, shown)) return;
+  }
+  if (SDL_Texture* stretched = StretchedFrameTexture(image, frame, part, shown.w, shown.h, partialAlpha)) {
+    texture = stretched;
+    SDL_SetTextureBlendMode(texture, SdlBlendMode(GetBlendMode()));
+    dst = {static_cast<float>(shown.x), static_cast<float>(shown.y), static_cast<float>(shown.w),
+           static_cast<float>(shown.h)};
+  }
+}
+
 }  // namespace
 
 void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
@@ -131,7 +157,8 @@ void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
   // Blended or added at no alpha, a picture changes no pixel: fading
   // particles spend much of their life so, often turned and enlarged.
   if ((blend == ALPHABLEND || blend == LIGHTBLEND) && ShapeColour().a == 0) return;
-  SDL_Texture* texture = FrameTexture(*image, frame, blend == MASKBLEND);
+  const bool partialAlpha = blend == ALPHABLEND && ShapeColour().a != 255;
+  SDL_Texture* texture = FrameTexture(*image, frame, blend == MASKBLEND, partialAlpha);
   if (!texture) return;
   SDL_SetTextureBlendMode(texture, SdlBlendMode(blend));
   const TPlacement p = PlaceAt(x, y, static_cast<float>(image->width), static_cast<float>(image->height),
@@ -149,18 +176,7 @@ void DrawImage(const Ref<TImage>& image, float x, float y, int frame) {
   }
   const bool upright = !Turns(r.angle) && !r.flipX && !r.flipY;
   SDL_FRect dst{r.x, r.y, r.w, r.h};
-  if (upright && blend != MASKBLEND && WhollyInside(dst)) {
-    // Whole pixels, as the renderer takes the size; then only a plain blit is left.
-    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    if (w != image->width || h != image->height) {
-      if (SDL_Texture* stretched = StretchedFrameTexture(*image, frame, w, h)) {
-        texture = stretched;
-        SDL_SetTextureBlendMode(texture, SdlBlendMode(blend));
-        dst.w = static_cast<float>(w);
-        dst.h = static_cast<float>(h);
-      }
-    }
-  }
+  if (upright && blend != MASKBLEND) UseStretched(*image, frame, partialAlpha, texture, dst);
   const SDL_Color c = ShapeColour();
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);

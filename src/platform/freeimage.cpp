@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "platform/picture_decode.h"
@@ -90,11 +91,15 @@ Ref<TPixmap> PixmapFromBitmap(FIBITMAP* dib) {
   auto pixmap = std::make_shared<TPixmap>(w, h);
   for (int y = 0; y < h; ++y) {
     const BYTE* line = FreeImage_GetScanLine(dib, h - 1 - y);  // FreeImage stores bottom-up
+    uint32_t* row = pixmap->pixels.data() + static_cast<size_t>(y) * w;
+#if FREEIMAGE_COLORORDER == FREEIMAGE_COLORORDER_BGR && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(row, line, static_cast<size_t>(w) * 4);  // B, G, R, A bytes are 0xAARRGGBB already
+#else
     for (int x = 0; x < w; ++x, line += 4) {
-      pixmap->WritePixel(x, y, static_cast<uint32_t>(line[FI_RGBA_ALPHA]) << 24 |
-                                   static_cast<uint32_t>(line[FI_RGBA_RED]) << 16 |
-                                   static_cast<uint32_t>(line[FI_RGBA_GREEN]) << 8 | line[FI_RGBA_BLUE]);
+      row[x] = static_cast<uint32_t>(line[FI_RGBA_ALPHA]) << 24 | static_cast<uint32_t>(line[FI_RGBA_RED]) << 16 |
+               static_cast<uint32_t>(line[FI_RGBA_GREEN]) << 8 | line[FI_RGBA_BLUE];
     }
+#endif
   }
   return pixmap;
 }

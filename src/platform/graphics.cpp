@@ -2,13 +2,17 @@
 #include "platform/graphics.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/draw_state.h"
 #include "platform/input.h"
 #include "platform/renderer.h"
+#include "platform/renderer_choice.h"
 #include "platform/system.h"
 
 namespace {
@@ -26,15 +30,100 @@ bool VideoReady() {
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-// The offscreen driver has no GPU; choose the software renderer unless told
-// otherwise, and keep its window surface in plain memory: left to itself SDL
-// hands every presented frame to an emulated GPU, which costs more than the
-// whole frame's drawing.
-void PreferSoftwareWhenOffscreen() {
+std::optional<std::string> UserSetting(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  return std::string(value);
+}
+
+// A GPU shows as a device node; elsewhere than Linux the probe alone decides.
+bool GpuDevicePresent() {
+#ifdef __linux__
+  std::error_code error;
+  for (const char* node : {"/dev/dri", "/dev/nvidiactl", "/dev/nvidia0"})
+    if (std::filesystem::exists(node, error)) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+// The GL_RENDERER string of the current OpenGL context, "" without one.
+std::string CurrentGlRenderer() {
+  if (!SDL_GL_GetCurrentContext()) return "";
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
+
+// What SDL would draw with when left to choose, found once on a hidden
+// window: the machine's GPU, or its absence, does not change while it runs.
+void ProbeAcceleratedRenderer(TRendererSituation& s) {
+  struct TProbe {
+    bool accelerated = false;
+    std::string name, gl;
+  };
+  static const TProbe probe = [] {
+    TProbe p;
+    if (!VideoReady()) return p;
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                          SDL_WINDOW_HIDDEN);
+    if (!window) return p;
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
+        p.accelerated = true;
+        p.name = info.name ? info.name : "";
+        p.gl = CurrentGlRenderer();
+      }
+      SDL_DestroyRenderer(renderer);
+    }
+    SDL_DestroyWindow(window);
+    return p;
+  }();
+  s.acceleratedRenderer = probe.accelerated;
+  s.acceleratedName = probe.name;
+  s.glRenderer = probe.gl;
+}
+
+namespace {
+
+// Without a GPU, SDL's software renderer into a window framebuffer in plain
+// memory; with one, SDL's own choice. The user's SDL settings win: the hints
+// are set at the default priority, below the environment.
+// Returns whether it set anything.
+bool ChooseRenderer() {
+  TRendererSituation s;
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "offscreen") != 0) return;
-  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  s.videoDriver = driver ? driver : "";
+  s.userRenderDriver = UserSetting(SDL_HINT_RENDER_DRIVER);
+  s.userFramebufferAcceleration = UserSetting(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  s.gpuDevice = GpuDevicePresent();
+  if (RendererNeedsProbe(s)) ProbeAcceleratedRenderer(s);
+  const TRendererPlan plan = PlanRenderer(s);
+  bool set = false;
+  if (plan.softwareRenderer)
+    set |= SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT) == SDL_TRUE;
+  if (plan.framebufferInMemory)
+    set |= SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT) == SDL_TRUE;
+  return set;
+}
+
+// The framebuffer of a window drawn by the software renderer goes through
+// another renderer's texture when SDL chose so; it keeps that under this name.
+bool FramebufferInMemory(SDL_Window* window, bool software) {
+  return software && !SDL_GetWindowData(window, "_SDL_WindowTextureData");
+}
+
+std::string Describe(const SDL_RendererInfo& info, bool inMemory) {
+  const std::string text = info.name ? info.name : "unknown";
+  if (info.flags & SDL_RENDERER_SOFTWARE)
+    return text + (inMemory ? ", framebuffer in memory" : ", framebuffer through a texture");
+  const std::string gl = CurrentGlRenderer();
+  return gl.empty() ? text : text + " (" + gl + ")";
 }
 
 bool ModeMatches(const SDL_DisplayMode& mode, int width, int height, int depth, int hertz) {
@@ -74,12 +163,19 @@ Ref<TGraphics> OpenGraphics(int width, int height, int depth, int hertz, int fla
   ++gAttempts;
   if (gFilter && !gFilter(gAttempts, width, height, depth)) return nullptr;
   if (width <= 0 || height <= 0 || !VideoReady()) return nullptr;
-  PreferSoftwareWhenOffscreen();
+  const bool chose = ChooseRenderer();
 
   const bool fullscreen = depth != 0;
   SDL_Window* window = fullscreen ? OpenFullScreen(width, height, depth, hertz) : OpenWindow(width, height);
   if (!window) return nullptr;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, fullscreen ? SDL_RENDERER_PRESENTVSYNC : 0);
+  const Uint32 rendererFlags = fullscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+  if (!renderer && chose) {
+    // A video driver with no window framebuffer of its own: SDL's choice then.
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+  }
   int outW = 0, outH = 0;
   if (renderer) SDL_GetRendererOutputSize(renderer, &outW, &outH);
   if (!renderer || outW != width || outH != height) {
@@ -97,7 +193,13 @@ Ref<TGraphics> OpenGraphics(int width, int height, int depth, int hertz, int fla
   t.fullscreen = fullscreen;
   t.vsync = fullscreen;
   SDL_RendererInfo info{};
-  t.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_GetRendererInfo(renderer, &info);
+  t.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  t.framebufferInMemory = FramebufferInMemory(window, t.software);
+  t.description = Describe(info, t.framebufferInMemory);
+  // The software renderer draws into the window's framebuffer surface.
+  SDL_Surface* surface = t.software ? SDL_GetWindowSurface(window) : nullptr;
+  t.windowFormat = surface ? surface->format->format : SDL_GetWindowPixelFormat(window);
   ++t.generation;
   ResetVirtualSpace(width, height);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -113,7 +215,10 @@ Ref<TGraphics> OpenGraphics(int width, int height, int depth, int hertz, int fla
 
 void CloseGraphicsMode() {
   TRenderTarget& t = RenderTarget();
-  if (t.renderer) SDL_DestroyRenderer(t.renderer);  // takes every texture with it
+  if (t.renderer) {
+    KeepFramePixels();
+    SDL_DestroyRenderer(t.renderer);  // takes every texture with it
+  }
   if (t.window) SDL_DestroyWindow(t.window);
   t.renderer = nullptr;
   t.window = nullptr;
@@ -121,6 +226,9 @@ void CloseGraphicsMode() {
   t.height = 0;
   t.fullscreen = false;
   t.vsync = false;
+  t.software = false;
+  t.framebufferInMemory = false;
+  t.description.clear();
   ++t.generation;
 }
 
@@ -133,6 +241,9 @@ void PresentFrame(int sync) {
   }
   PollSystem();
 }
+
+std::string RendererDescription() { return RenderTarget().description; }
+bool SoftwareFramebufferInMemory() { return RenderTarget().framebufferInMemory; }
 
 int GetGraphicsWidth() { return RenderTarget().width; }
 int GetGraphicsHeight() { return RenderTarget().height; }

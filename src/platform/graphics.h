@@ -34,4 +34,9 @@ Ref<TPixmap> ReadFramePixels();
 // since the filter was set, from 1; an empty filter lets every attempt through.
 void SetDesktopOverride(int width, int height, int depth);
 void ClearDesktopOverride();
+// The software renderer's shortcuts to the same pixels (opaque pictures in
+// the window's format, enlarged pictures cut by the viewport stretched once);
+// with 0 pictures draw as they did before them, so tests can compare the
+// two. Takes effect for textures made afterwards (open a new mode).
+void SetDrawingShortcuts(int on);
 void SetOpenGraphicsFilter(std::function<bool(int attempt, int width, int height, int depth)> filter);

@@ -13,12 +13,17 @@ class TImageTexture;  // the renderer's side, made on first draw
 
 class TImage {
  public:
+  TImage() = default;
+  TImage(const TImage&) = delete;  // its textures know it by address
+  TImage& operator=(const TImage&) = delete;
   int width = 0;
   int height = 0;
   float handle_x = 0;
   float handle_y = 0;
   int flags = 0;
-  std::vector<Ref<TPixmap>> pixmaps;  // one per frame, kept for pixel tests
+  // One per frame. Once the software renderer has the frame in a texture it
+  // reads from, the copy here goes (null) until something reads the pixels.
+  std::vector<Ref<TPixmap>> pixmaps;
   std::vector<Ref<TImageTexture>> textures;
   int Frames() const { return static_cast<int>(pixmaps.size()); }
 };
@@ -34,6 +39,9 @@ void SetImageHandle(const Ref<TImage>& image, float x, float y);
 void CentreImageHandle(const Ref<TImage>& image);
 void SetAutoCentreHandle(int on);
 int GetAutoCentreHandle();
+
+// The frame's pixels (for pixel tests and the like); null without that frame.
+Ref<TPixmap> ImagePixels(const Ref<TImage>& image, int frame);
 
 // Pixel test of two placed frames under the current scale and rotation:
 // 1 when an opaque pixel of one covers an opaque pixel of the other.

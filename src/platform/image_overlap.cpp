@@ -53,8 +53,9 @@ int ImagesOverlap(const Ref<TImage>& image1, float x1, float y1, int frame1,
                   const Ref<TImage>& image2, float x2, float y2, int frame2) {
   if (!image1 || !image2) return 0;
   if (frame1 < 0 || frame1 >= image1->Frames() || frame2 < 0 || frame2 >= image2->Frames()) return 0;
-  const TPixmap* pix1 = image1->pixmaps[frame1].get();
-  const TPixmap* pix2 = image2->pixmaps[frame2].get();
+  const Ref<TPixmap> pixels1 = ImagePixels(image1, frame1), pixels2 = ImagePixels(image2, frame2);
+  const TPixmap* pix1 = pixels1.get();
+  const TPixmap* pix2 = pixels2.get();
   if (!pix1 || !pix2) return 0;
 
   const TPlacement p1 = Place(*image1, x1, y1);

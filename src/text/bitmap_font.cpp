@@ -66,8 +66,9 @@ Ref<TImage> LoadShrunk(const Source& source, int flags, float mini) {
   if (!(mini < 1.0f)) return LoadImage(source, flags);
 
   Ref<TImage> img = LoadImage(source, -1);
-  if (!img || img->pixmaps.empty() || !img->pixmaps[0]) return nullptr;
-  Ref<TFreeImage> bitmap = TFreeImage::CreateFromPixmap(img->pixmaps[0]->Copy());
+  const Ref<TPixmap> original = ImagePixels(img, 0);
+  if (!original) return nullptr;
+  Ref<TFreeImage> bitmap = TFreeImage::CreateFromPixmap(original->Copy());
   if (!bitmap) return nullptr;
 
   const int w = static_cast<int>(bitmap->width * mini);

@@ -90,7 +90,7 @@ TEST(Picture, LoadsFromAPath) {
   const Ref<TFreeImage> bitmap = LoadFreeImageBitmap(path.string());
   std::filesystem::remove(path);
   ASSERT_TRUE(image);
-  EXPECT_EQ(image->pixmaps[0]->pixels, SamplePixmap()->pixels);
+  EXPECT_EQ(ImagePixels(image, 0)->pixels, SamplePixmap()->pixels);
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(bitmap->width, 3);
   EXPECT_FALSE(LoadImage(path.string(), 2));  // gone now

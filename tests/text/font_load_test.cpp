@@ -336,7 +336,7 @@ TEST(FontLoad, MaskedFaceMakesTheMaskColourTransparent) {
   Ref<TImage> face = font->GetFaceImage(65);
   ASSERT_TRUE(face);
   EXPECT_EQ(face->flags, MASKEDIMAGE);
-  EXPECT_EQ(face->pixmaps[0]->ReadPixel(1, 1) >> 24, 0u);
+  EXPECT_EQ(ImagePixels(face, 0)->ReadPixel(1, 1) >> 24, 0u);
 }
 
 TEST(FontLoad, SourcesThatCannotBeOpenedChangeNothing) {
@@ -387,7 +387,7 @@ TEST(GeneratedFonts, HoldAlignedLayersForEveryPrintableCode) {
       EXPECT_GT(font->GetCharOffset(c), 0) << c;
     }
     // The space is there in every layer, as a transparent picture.
-    for (uint32_t pixel : font->GetFaceImage(' ')->pixmaps[0]->pixels) ASSERT_EQ(pixel >> 24, 0u);
+    for (uint32_t pixel : ImagePixels(font->GetFaceImage(' '), 0)->pixels) ASSERT_EQ(pixel >> 24, 0u);
     EXPECT_FALSE(font->GetFaceInfo(31));
     EXPECT_FALSE(font->GetFaceInfo(127));
   }

@@ -109,9 +109,9 @@ TEST_F(TextOnScreen, FaceOverBorderOverShadow) {
   Ref<TBitmapFont> font = Font(BigFontPath());
   font->DrawText("H", 100, 100, 1);
   const Ref<TPixmap> frame = ReadFramePixels();
-  const Ref<TPixmap> face = font->GetFaceImage('H')->pixmaps[0];
-  const Ref<TPixmap> border = font->GetBorderImage('H')->pixmaps[0];
-  const Ref<TPixmap> shadow = font->GetShadowImage('H')->pixmaps[0];
+  const Ref<TPixmap> face = ImagePixels(font->GetFaceImage('H'), 0);
+  const Ref<TPixmap> border = ImagePixels(font->GetBorderImage('H'), 0);
+  const Ref<TPixmap> shadow = ImagePixels(font->GetShadowImage('H'), 0);
   const uint32_t faceColour = face->ReadPixel(face->width / 2, face->height / 2) & 0xFFFFFF;
 
   int faceOnly = 0, borderOnly = 0, shadowOnly = 0;
@@ -141,7 +141,7 @@ TEST_F(TextOnScreen, FaceOverBorderOverShadow) {
 
 // Empty columns at the left or right of a glyph picture.
 int EmptyColumns(const Ref<TImage>& image, bool fromLeft) {
-  const Ref<TPixmap>& p = image->pixmaps[0];
+  const Ref<TPixmap> p = ImagePixels(image, 0);
   for (int i = 0; i < p->width; ++i) {
     const int x = fromLeft ? i : p->width - 1 - i;
     for (int y = 0; y < p->height; ++y) {
