@@ -158,6 +158,8 @@ std::vector<SolutionStep> LevelReplayTest::StartClickOnly() {
   return {click};
 }
 
+std::string LevelCaseName(const ::testing::TestParamInfo<int>& info) { return LevelName(info.param); }
+
 std::string SolutionPath(int level) {
   return std::string(KAGEROU_SOURCE_DIR) + "/tests/levels/solutions/" + LevelName(level) + ".txt";
 }

@@ -62,3 +62,5 @@ class LevelReplayTest : public LevelLoopTest {
 // The levels that have a recorded solution in tests/levels/solutions, in order.
 std::vector<int> SolvedLevels();
 std::string SolutionPath(int level);
+// "LV" and the level in three digits, for a table of cases by level.
+std::string LevelCaseName(const ::testing::TestParamInfo<int>& info);

@@ -54,9 +54,7 @@ TEST_P(LevelAtFramesTest, IsLostWithOnlyTheStartClick) {
 }
 
 std::string LevelAndPatternName(const ::testing::TestParamInfo<std::tuple<int, size_t>>& info) {
-  char name[16];
-  std::snprintf(name, sizeof name, "LV%03d_", std::get<0>(info.param));
-  return name + FramePatterns()[std::get<1>(info.param)].Name;
+  return LevelCaseName({std::get<0>(info.param), info.index}) + "_" + FramePatterns()[std::get<1>(info.param)].Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelAtFramesTest,
@@ -81,12 +79,6 @@ TEST_P(LevelSolutionTest, GivesTheSameRunEveryTimeAtAnyFrameLength) {
   EXPECT_EQ(first.Trace, second.Trace);
 }
 
-std::string LevelName(const ::testing::TestParamInfo<int>& info) {
-  char name[16];
-  std::snprintf(name, sizeof name, "LV%03d", info.param);
-  return name;
-}
-
 // The levels that bring in a new power are lost with the best try that uses
 // only the powers met before it.
 class NewPowerLevelTest : public LevelReplayTest, public ::testing::WithParamInterface<int> {};
@@ -103,10 +95,10 @@ TEST_P(NewPowerLevelTest, IsLostWithoutItsNewPower) {
   EXPECT_FALSE(r.Won()) << r.Title << ": saved " << r.Saved << " of " << r.Needed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, NewPowerLevelTest, ::testing::Values(2, 4, 5), LevelName);
+INSTANTIATE_TEST_SUITE_P(Levels, NewPowerLevelTest, ::testing::Values(2, 4, 5), LevelCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionTest, ::testing::ValuesIn(SolvedLevels()),
-                         LevelName);
+                         LevelCaseName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelSolutionTest);
 
 }  // namespace
