@@ -1,6 +1,7 @@
 #pragma once
 // The resource archive: a scrambled directory of named entries, read once
 // at start-up, and a stream factory that hands entries out as memory streams.
+#include <cstdint>
 #include <string>
 
 #include "platform/list.h"
@@ -32,8 +33,16 @@ class PakStream : public TStreamFactory {
   int CanCreate(const std::string& protocol) override;
 };
 
+// The largest archive that is opened. Its positions are 32-bit and its
+// directory, which runs to the end of the file, is read whole at start-up;
+// the generated archive is 8.5 MB, so 256 MB leaves thirty times its size
+// for content to grow while a wrong file of gigabytes is refused unread.
+constexpr int64_t PakFileLimit = 256 << 20;
+
 // Fills PakArchive (made here when still null) from the archive at path,
-// or from "Data.pak" when path names nothing.
+// or from "Data.pak" when path names nothing. Nothing there, or a folder,
+// leaves it empty. A file that is no archive (a directory position outside
+// it, over PakFileLimit, a pipe or device) raises the stream read error.
 void OpenPak(const std::string& path, int dataKey, int positionKey);
 void OpenPak(TPakGlobal& archive, const std::string& path, int dataKey, int positionKey);
 

@@ -32,7 +32,7 @@ const TPakEntry* FindEntry(const TPakGlobal& archive, const std::string& path) {
 // Null when the entry's bytes do not all lie inside the archive file.
 Ref<TStream> ReadEntry(const TPakGlobal& archive, const TPakEntry& entry) {
   if (entry.PakSize < 0 || entry.PakLocate < 0) return nullptr;
-  Ref<TStream> file = OpenFileForReading(archive.PackName);
+  Ref<TStream> file = OpenPlainFileForReading(archive.PackName, PakFileLimit);
   if (!file) return nullptr;
   if (static_cast<int64_t>(entry.PakLocate) + entry.PakSize > file->Size()) return nullptr;
   file->Seek(entry.PakLocate);

@@ -43,23 +43,28 @@ void ParseDirectory(TPakGlobal& archive, const uint8_t* text, int64_t n) {
   }
 }
 
+Ref<TStream> OpenArchiveFile(const std::string& path) {
+  Ref<TStream> stream = OpenPlainFileForReading(path, PakFileLimit);
+  if (!stream) throw TStreamReadException();
+  return stream;
+}
+
 }  // namespace
 
 void OpenPak(TPakGlobal& archive, const std::string& path, int dataKey, int positionKey) {
   archive.PackName = path;
   archive.PackKey = dataKey;
   if (GetFileKind(path) == 0) archive.PackName = "Data.pak";
+  if (GetFileKind(archive.PackName) != 1) return;  // no archive: loose files only
 
   if (AppendedToProgram(archive.PackName)) {
-    Ref<TStream> program = OpenFileForReading(archive.PackName);
-    if (!program) return;
+    Ref<TStream> program = OpenArchiveFile(archive.PackName);
     RequireWord(*program, program->Size() - 10);
     archive.Exeoffset = WrapAdd(WrapAdd(program->ReadInt(), -1), -positionKey);
     program->Close();
   }
 
-  Ref<TStream> stream = OpenFileForReading(archive.PackName);
-  if (!stream) return;
+  Ref<TStream> stream = OpenArchiveFile(archive.PackName);
   RequireWord(*stream, archive.Exeoffset);
   int word = stream->ReadInt() ^ positionKey;
   RequireWord(*stream, static_cast<int64_t>(word) - 1 + archive.Exeoffset);

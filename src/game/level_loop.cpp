@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kSettleUpdates = 100;  // with heavy damping, then as many without
-constexpr int kTitleRestY = 450;
 
 // What one call of PlayLevels keeps over its attempts.
 struct TLevelRun {
@@ -74,12 +73,9 @@ void ReadLeavingKeys(TLevelRun& run) {
 }
 
 void DrawLevelTitle(const TLevelRun& run) {
-  int y = std::min(static_cast<int>(-100 + run.TitleSlide->Percentage(550)), kTitleRestY);
-  if (run.TitleSlide->TimeLeft <= 0 || run.Leaving != 0 || LevelOver != 0 || !SmallFont) return;
-  const bool firstLevel = run.Level == 1;
-  if (firstLevel) y -= 30;
-  SmallFont->DrawCenteredText(LevelTitle, 840, static_cast<float>(y), 1);
-  if (firstLevel) SmallFont->DrawCenteredText("(Click to Start)", 840, static_cast<float>(y + 60), 1);
+  int y = std::min(static_cast<int>(-100 + run.TitleSlide->Percentage(550)), kLevelTitleRestY);
+  if (run.TitleSlide->TimeLeft <= 0 || run.Leaving != 0 || LevelOver != 0) return;
+  DrawLevelTitleAt(run.Level, y);
 }
 
 void TakeStartClick(TLevelRun& run) {
@@ -133,6 +129,14 @@ void FinishAttempt(TLevelRun& run) {
 }
 
 }  // namespace
+
+void DrawLevelTitleAt(int level, int y) {
+  if (!SmallFont) return;
+  const bool firstLevel = level == 1;
+  if (firstLevel) y -= 30;
+  SmallFont->DrawCenteredText(LevelTitle, 840, static_cast<float>(y), 1);
+  if (firstLevel) SmallFont->DrawCenteredText("(Click to Start)", 840, static_cast<float>(y + 60), 1);
+}
 
 void SettleWorld() {
   LevelSpace->SetDamping(0.01f);

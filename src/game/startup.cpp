@@ -43,7 +43,13 @@ void SetScales() {
 void OpenArchive() {
   PakStreamFactory = std::make_shared<PakStream>();  // every "pak::" path now reaches it
   PakArchive = std::make_shared<TPakGlobal>();
-  OpenPak(PakPathPrefix + "Data.Pak", PakDataKey, PakPositionKey);
+  try {
+    OpenPak(PakPathPrefix + "Data.Pak", PakDataKey, PakPositionKey);
+  } catch (const TStreamReadException&) {
+    // Told like a missing archive: someone started from a desktop sees it.
+    ShowMessageBox("Data.pak resources are damaged\nPlease Re-install", 1);
+    EndProgram();
+  }
 }
 }  // namespace
 

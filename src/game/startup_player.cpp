@@ -3,13 +3,22 @@
 #include "game/globals.h"
 #include "game/players/last_player.h"
 #include "game/players/score_entry.h"
+#include "platform/file_replace.h"
 #include "platform/files.h"
+#include "platform/system.h"
 
 void PrepareSaveFolder() {
-  SaveFolder = GetUserDocumentsDir() + "\\Kagerou\\";
+  const std::string documents = GetUserDocumentsDir();
+  if (documents.empty()) {
+    SaveFolder.clear();
+    ShowMessageBox("Problem: No home folder was found, so nothing will be saved", 0);
+    return;
+  }
+  SaveFolder = documents + "\\Kagerou\\";
   const std::string folder = SaveFolder.substr(0, SaveFolder.size() - 1);
-  // The documents folder itself may be missing on a fresh account.
-  if (GetFileKind(folder) == 0) MakeDirectory(SaveFolder, 1);
+  // Only the game's own folder: the documents folder is there already.
+  if (GetFileKind(folder) == 0) MakeDirectory(folder, 0);
+  RemoveStaleSaveFiles(ResolveGamePath(folder));
 }
 
 void LoadCurrentPlayer() {

@@ -4,6 +4,7 @@
 #include "game/effects/countdown.h"
 #include "game/effects/game_clock.h"
 #include "game/globals.h"
+#include "game/startup.h"
 #include "game/startup_shared.h"
 #include "game/world/obstacle.h"
 #include "platform/audio.h"
@@ -133,7 +134,7 @@ void CreateGameObjects() {
 }
 
 void StartTitleMusic() {
-  if (MusicEnabled != 1 || GetFileKind("LEV.TEST") == 1) return;
+  if (MusicEnabled != 1 || HasTestLevelFile()) return;
   TitleMusic = LoadSound("pak::Music\\HiScoreMusic.OGG", 1);
   PlaySound(TitleMusic, TitleMusicChannel);
 }

@@ -2,11 +2,30 @@
 #include "platform/file_stream.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <limits>
 #include <memory>
+
+#include "platform/regular_file.h"
+
+Ref<TFileStream> TFileStream::OpenToRead(const std::string& realPath, int64_t limit) {
+  const int fd = OpenRegularFile(realPath, limit);
+  if (fd < 0) return nullptr;
+  std::FILE* f = fdopen(fd, "rb");
+  if (!f) {
+    close(fd);
+    return nullptr;
+  }
+  auto stream = std::make_shared<TFileStream>();
+  stream->file_ = f;
+  stream->readable_ = 1;
+  return stream;
+}
 
 Ref<TFileStream> TFileStream::Open(const std::string& realPath, int readable, int writeable) {
   if (!readable && !writeable) return nullptr;
+  if (!writeable) return OpenToRead(realPath, std::numeric_limits<int64_t>::max());
   struct stat info;
   if (stat(realPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
   const char* mode = "rb";

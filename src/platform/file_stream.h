@@ -8,8 +8,12 @@
 class TFileStream : public TStream {
  public:
   // Null when the file cannot be opened. Writing without reading creates
-  // or truncates; reading and writing keeps the contents.
+  // or truncates; reading and writing keeps the contents. Reading alone
+  // opens only a regular file, as OpenToRead does.
   static Ref<TFileStream> Open(const std::string& realPath, int readable, int writeable);
+  // A regular file of at most limit bytes, opened to read without waiting
+  // on a pipe or a device (see OpenRegularFile); null for anything else.
+  static Ref<TFileStream> OpenToRead(const std::string& realPath, int64_t limit);
   ~TFileStream() override;
   int64_t Pos() override;
   int64_t Size() override;

@@ -3,14 +3,17 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/file_stream.h"
 #include "platform/strings.h"
 
 class TDirectoryListing {
@@ -164,43 +167,77 @@ std::string ExecutableDirectory() {
 
 namespace {
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
+std::function<std::string()>& AccountHomeSource() {
+  static std::function<std::string()> source;
+  return source;
 }
+
+// The home folder of the account that runs the game, from the password database.
+std::string AccountHome() {
+  if (AccountHomeSource()) return AccountHomeSource()();
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  passwd entry;
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  return found && found->pw_dir ? found->pw_dir : "";
+}
+
+// A path from the environment counts only when absolute, as the XDG rules
+// want: a relative one would lead into the game's own folder.
+std::string AbsoluteFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] == '/' ? value : "";
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Far longer than any settings file of a few lines.
+constexpr int64_t kLargestUserDirsFile = 64 << 10;
 
 // XDG_DOCUMENTS_DIR from a user-dirs.dirs file; "" when not set there.
 std::string DocumentsFromUserDirs(const std::string& file, const std::string& home) {
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return "";
+  Ref<TStream> stream = TFileStream::OpenToRead(file, kLargestUserDirsFile);
+  if (!stream) return "";
   std::string found;
-  char line[4096];
-  while (std::fgets(line, sizeof line, f)) {
-    std::string text = StringTrim(line);
+  while (!stream->Eof()) {
+    std::string text = StringTrim(stream->ReadLine());
     const std::string key = "XDG_DOCUMENTS_DIR=";
     if (text.compare(0, key.size(), key) != 0) continue;
     std::string value = text.substr(key.size());
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    if (value.compare(0, 5, "$HOME") == 0) {
-      if (home.empty()) continue;
-      value = home + value.substr(5);
-    }
+    if (value.compare(0, 5, "$HOME") == 0) value = home + value.substr(5);
     if (!value.empty() && value[0] == '/') found = value;
   }
-  std::fclose(f);
+  stream->Close();
   return found;
 }
 
 }  // namespace
 
+void SetAccountHomeSource(std::function<std::string()> source) { AccountHomeSource() = std::move(source); }
+
+std::string GetHomeDir() {
+  std::string home = AbsoluteFromEnvironment("HOME");
+  if (home.empty()) home = AccountHome();
+  if (home.empty() || home[0] != '/') return "";
+  return StripTrailingSlashes(home);
+}
+
 std::string GetUserDocumentsDir() {
-  std::string home = Environment("HOME");
-  std::string config = Environment("XDG_CONFIG_HOME");
-  if (config.empty() && !home.empty()) config = home + "/.config";
-  std::string documents;
-  if (!config.empty()) documents = DocumentsFromUserDirs(config + "/user-dirs.dirs", home);
-  if (documents.empty() && !home.empty()) documents = home + "/Documents";
-  return StripTrailingSlashes(documents);
+  const std::string home = GetHomeDir();
+  if (home.empty()) return "";
+  std::string config = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+  if (config.empty()) config = home + "/.config";
+  std::string documents = StripTrailingSlashes(DocumentsFromUserDirs(config + "/user-dirs.dirs", home));
+  if (documents.empty()) documents = home + "/Documents";
+  // A documents folder that is not there (a drive not mounted, say) is never
+  // made: the home folder stands in for it.
+  return IsFolder(documents) ? documents : home;
 }
 
 Ref<TDirectoryListing> OpenDirectoryListing(const std::string& path) {

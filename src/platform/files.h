@@ -2,6 +2,7 @@
 // Files and folders. The game names files Windows-style: "\" separates
 // folders, and a name that does not exist as written is matched ignoring
 // case, component by component.
+#include <functional>
 #include <string>
 
 #include "platform/object.h"
@@ -18,8 +19,14 @@ std::string CurrentDirectory();
 int ChangeDirectory(const std::string& path);
 // The folder that holds the running executable.
 std::string ExecutableDirectory();
-// The XDG documents folder, else $HOME/Documents, without a trailing
-// separator; "" when neither can be told. Creates nothing.
+// HOME, else the account's home folder from the password database, without a
+// trailing separator; "" when neither names a folder path.
+std::string GetHomeDir();
+// Tests stand in for the password database; an empty function restores it.
+void SetAccountHomeSource(std::function<std::string()> source);
+// The XDG documents folder, else $HOME/Documents; when that folder does not
+// exist, the home folder. No trailing separator; "" without a home folder.
+// Creates nothing.
 std::string GetUserDocumentsDir();
 
 class TDirectoryListing;

@@ -1,13 +1,12 @@
 #include "platform/loose_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -52,15 +51,13 @@ Ref<TStream> OpenLooseFile(const std::string& path) {
   if (!IsInsideGamePath(path)) return nullptr;
   const std::string real = RealPathInsideHere(ResolveGamePath(path));
   if (real.empty()) return nullptr;
-  // Non-blocking, so a pipe cannot hold the open; it is refused below.
-  Descriptor file(open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat info;
-  if (file.fd < 0 || fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-  if (info.st_size < 0 || info.st_size > LooseFileLimit) return nullptr;
-  Ref<TBank> bank = AllocateBank(info.st_size);
+  int64_t size = 0;
+  Descriptor file(OpenRegularFile(real, LooseFileLimit, &size));
+  if (file.fd < 0) return nullptr;
+  Ref<TBank> bank = AllocateBank(size);
   int64_t got = 0;
-  while (got < info.st_size) {
-    const ssize_t n = read(file.fd, bank->Buf() + got, static_cast<size_t>(info.st_size - got));
+  while (got < size) {
+    const ssize_t n = read(file.fd, bank->Buf() + got, static_cast<size_t>(size - got));
     if (n <= 0) break;
     got += n;
   }

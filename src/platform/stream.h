@@ -104,5 +104,10 @@ Ref<TStream> OpenUrlForWriting(const std::string& url);  // creates or truncates
 inline Ref<TStream> OpenUrlForReading(Ref<TStream> stream) { return stream; }
 inline Ref<TStream> OpenUrlForWriting(Ref<TStream> stream) { return stream; }
 Ref<TStream> OpenFileForReading(const std::string& url);
+// A file path taken as it stands, never as "protocol::path" (a folder from
+// the environment may hold "::"), with Windows-style names resolved: a regular
+// file of at most limit bytes, opened without waiting on a pipe or device.
+// Null for anything else.
+Ref<TStream> OpenPlainFileForReading(const std::string& path, int64_t limit);
 Ref<TStream> OpenFileForWriting(const std::string& url);
 inline Ref<TStream> OpenFileForReading(Ref<TStream> stream) { return stream; }

@@ -41,3 +41,7 @@ Ref<TStream> OpenUrlForReading(const std::string& url) { return OpenUrlStream(ur
 Ref<TStream> OpenUrlForWriting(const std::string& url) { return OpenUrlStream(url, 0, 1); }
 Ref<TStream> OpenFileForReading(const std::string& url) { return OpenUrlStream(url, 1, 0); }
 Ref<TStream> OpenFileForWriting(const std::string& url) { return OpenUrlStream(url, 0, 1); }
+
+Ref<TStream> OpenPlainFileForReading(const std::string& path, int64_t limit) {
+  return TFileStream::OpenToRead(ResolveGamePath(path), limit);
+}

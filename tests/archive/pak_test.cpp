@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "archive/ini.h"
 #include "archive/pak.h"
@@ -217,6 +218,32 @@ TEST_F(PakTest, BrokenDirectoriesRaiseTheReadError) {
   }
   EXPECT_THROW(OpenRaw("short", "Game.exe"), TStreamReadException);
   EXPECT_THROW(OpenRaw(std::string(20, '\xff'), "Game.scr"), TStreamReadException);  // start outside the file
+}
+
+// The bound is checked before anything is read: a file past it costs nothing.
+TEST_F(PakTest, AnArchiveUpToTheLimitOpensAndALargerOneIsRefusedUnread) {
+  // Entry data fills the file up to the directory at its very end (sparse).
+  const std::string directory = Scrambled("last\r" + std::to_string(PakFileLimit - 100) + "\r2\r", PakDataKey);
+  const int64_t at = PakFileLimit - 4 - static_cast<int64_t>(directory.size());
+  {
+    std::ofstream out(dir / "Data.pak", std::ios::binary);
+    out << LittleInt(static_cast<uint32_t>(at + 1) ^ static_cast<uint32_t>(PakPositionKey));
+    out.seekp(PakFileLimit - 100);
+    out << Scrambled("ok", PakDataKey);
+    out.seekp(at);
+    out << LittleInt(1) << directory;
+  }
+  ASSERT_EQ(std::filesystem::file_size(dir / "Data.pak"), static_cast<uintmax_t>(PakFileLimit));
+  OpenPak(dir / "Data.pak", PakDataKey, PakPositionKey);
+  EXPECT_EQ(ReadAll(OpenPakEntry("last")), "ok");
+
+  for (const int64_t size : {PakFileLimit + 1, int64_t{2} << 30}) {
+    SCOPED_TRACE(size);
+    std::filesystem::resize_file(dir / "Data.pak", static_cast<uintmax_t>(size));
+    PakArchive = std::make_shared<TPakGlobal>();
+    EXPECT_THROW(OpenPak(dir / "Data.pak", PakDataKey, PakPositionKey), TStreamReadException);
+    EXPECT_TRUE(PakArchive->Entries.IsEmpty());
+  }
 }
 
 TEST_F(PakTest, EntriesOutsideTheFileFallBackToTheLooseFile) {

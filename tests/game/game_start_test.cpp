@@ -1,9 +1,12 @@
 // Runs the built game as a child process in a folder of its own, with an empty
 // home folder, and looks at what it leaves behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/player_file_bytes.h"
@@ -15,7 +18,7 @@ class GameStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(Game());
-    fs::create_directories(Home());
+    fs::create_directories(Home() / "Documents");
     // A copy, not a link: the game finds its folder through its own file.
     fs::copy_file(KAGEROU_EXECUTABLE, Game() / "kagerou");
     fs::permissions(Game() / "kagerou", fs::perms::owner_all, fs::perm_options::add);
@@ -27,14 +30,14 @@ class GameStartTest : public ::testing::Test {
 
   // The exit code of the game. The title screen and the end screen wait for
   // the player: after a few seconds the game is asked to close, as a window
-  // would be, and ends on its own.
+  // would be, and ends on its own; a game that does not is killed.
   // wrapper goes in front of the game's command, as "prlimit --fsize=20";
   // standard error then comes through a pipe, which such a limit leaves alone.
   int Run(const std::string& wrapper = "") const {
     const std::string game = "env -u XDG_DOCUMENTS_DIR HOME='" + Home().string() + "' XDG_CONFIG_HOME='" +
                              (Home() / ".config").string() +
                              "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
-                             " timeout --preserve-status -s TERM 3 ./kagerou";
+                             " timeout --preserve-status -k 10 -s TERM 3 ./kagerou";
     const std::string stderrFile = "'" + root / "stderr.txt" + "'";
     if (wrapper.empty()) {
       int status = std::system(("cd '" + Game().string() + "' && " + game + " 2>" + stderrFile).c_str());
@@ -62,6 +65,10 @@ std::vector<std::string> Names(const fs::path& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+// The home folder holds only its empty documents folder.
+bool NothingSaved(const fs::path& home) {
+  return Names(home) == std::vector<std::string>{"Documents"} && fs::is_empty(home / "Documents");
+}
 }  // namespace
 
 TEST_F(GameStartTest, FirstStartWritesTheNamelessNinjasFile) {
@@ -87,7 +94,7 @@ TEST_F(GameStartTest, WithoutTheArchiveItSaysSoAndWritesNothing) {
   EXPECT_EQ(Run(), 0);
   EXPECT_NE(Stderr().find("Unable to locate Data.pak resources\nPlease Re-install"), std::string::npos)
       << Stderr();
-  EXPECT_TRUE(Names(Home()).empty());
+  EXPECT_TRUE(NothingSaved(Home()));
 }
 
 TEST_F(GameStartTest, LevelTestFileIsUsedOnceAndRemoved) {
@@ -110,7 +117,7 @@ TEST_F(GameStartTest, AFolderNamedDataPakIsNoArchive) {
   EXPECT_EQ(Run(), 0);
   EXPECT_NE(Stderr().find("Unable to locate Data.pak resources\nPlease Re-install"), std::string::npos)
       << Stderr();
-  EXPECT_TRUE(Names(Home()).empty());
+  EXPECT_TRUE(NothingSaved(Home()));
 }
 
 TEST_F(GameStartTest, AFullDiskIsReportedAndTheGameGoesOn) {
@@ -133,3 +140,62 @@ TEST_F(GameStartTest, ADamagedPlayerFileIsReportedAndLeftAsItIs) {
   EXPECT_EQ(Names(SaveFolder()), (std::vector<std::string>{"Bob.NJA", "Last.ini"}));
   EXPECT_EQ(ReadFile(SaveFolder() / "Bob.NJA"), bob);
 }
+
+TEST_F(GameStartTest, APipeNamedLevTestIsNoTestFile) {
+  AddDataPak();
+  ASSERT_EQ(mkfifo((Game() / "LEV.TEST").c_str(), 0600), 0);
+  ASSERT_EQ(Run(), 0) << "held inside open(): " << Stderr();
+  EXPECT_TRUE(fs::is_fifo(Game() / "LEV.TEST"));
+}
+
+// An archive that cannot be read is told in a message box, as a missing one
+// is, and the game ends cleanly.
+struct ArchiveCase {
+  const char* name;
+  std::function<void(const fs::path& pak)> make;
+};
+
+void PrintTo(const ArchiveCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedArchiveTest : public GameStartTest, public ::testing::WithParamInterface<ArchiveCase> {};
+
+TEST_P(DamagedArchiveTest, IsToldAndTheGameEnds) {
+  GetParam().make(Game() / "Data.pak");
+  EXPECT_EQ(Run(), 0) << Stderr();
+  EXPECT_NE(Stderr().find("Data.pak resources are damaged\nPlease Re-install"), std::string::npos) << Stderr();
+  EXPECT_EQ(Stderr().find("Error reading from stream"), std::string::npos) << Stderr();
+}
+
+namespace {
+void Resize(const fs::path& file, uintmax_t size) {
+  if (!fs::exists(file)) std::ofstream(file, std::ios::binary).flush();
+  fs::resize_file(file, size);  // sparse: costs no disk
+}
+constexpr uintmax_t kTwoGigabytes = uintmax_t{2} << 30;
+
+const ArchiveCase kArchiveCases[] = {
+    {"TwoGigabytesOfZeros", [](const fs::path& pak) { Resize(pak, kTwoGigabytes); }},
+    {"TheRealArchivePaddedToTwoGigabytes",
+     [](const fs::path& pak) {
+       fs::copy_file(KAGEROU_DATAPAK, pak);
+       Resize(pak, kTwoGigabytes);
+     }},
+    {"Empty", [](const fs::path& pak) { Resize(pak, 0); }},
+    {"CutInHalf",
+     [](const fs::path& pak) {
+       fs::copy_file(KAGEROU_DATAPAK, pak);
+       Resize(pak, fs::file_size(pak) / 2);
+     }},
+    {"Garbled",
+     [](const fs::path& pak) {
+       std::string bytes(1 << 16, '\0');
+       uint32_t state = 12345;
+       for (char& b : bytes) b = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+       std::ofstream(pak, std::ios::binary) << bytes;
+     }},
+    {"APipe", [](const fs::path& pak) { ASSERT_EQ(mkfifo(pak.c_str(), 0600), 0); }},
+};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Archives, DamagedArchiveTest, ::testing::ValuesIn(kArchiveCases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
 
 #include "game/globals.h"
 #include "game/players/last_player.h"
@@ -10,6 +16,7 @@
 #include "platform/files.h"
 #include "support/file_size_limit.h"
 #include "support/player_file_bytes.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 class PlayerFilesTest : public ::testing::Test {
@@ -297,7 +304,7 @@ TEST_F(PlayerFilesTest, TheLongestNameIsSavedAndContinuedWith) {
   ASSERT_TRUE(CurrentEntry);
   EXPECT_EQ(CurrentEntry->Score, 700);
 
-  // One more character and the temporary file's name would be too long.
+  // One more character is past the longest name.
   CurrentPlayerName = "Someone";
   folder.Write("Last.ini", longest + "x\r\n");
   LoadLastPlayer();
@@ -378,4 +385,190 @@ TEST_F(PlayerFilesTest, ANewEntryNeverReplacesAFileItWasNotReadFrom) {
   typed->SaveScore();
   EXPECT_EQ(folder.Read("bob.NJA"), robert);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"bob.NJA"});
+}
+
+TEST_F(PlayerFilesTest, RefusedSavesAreReportedWithTheFileName) {
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"a file holding another player", [&] { folder.Write("bob.NJA", PlayerFile("Robert", 6, 3000, 1)); }, "bob"},
+      {"a folder named like the file", [&] { std::filesystem::create_directory(folder / "Ghost.NJA"); }, "Ghost"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    const auto before = folder.Names();
+    testing::internal::CaptureStderr();
+    TScoreEntry::Create(c.name, 1, 10)->SaveScore();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Problem: Error writing to stream (" + std::string(c.name) + ".NJA)\n");
+    EXPECT_EQ(folder.Names(), before);
+  }
+}
+
+TEST_F(PlayerFilesTest, PlantedTemporaryNamesAreNeverWrittenThrough) {
+  TempFolder elsewhere;
+  elsewhere.Write("target", "keep");
+  folder.Write("Bob.NJA", PlayerFile("Bob", 1, 100, 0));
+  // The names earlier saves went through, planted as links and a folder.
+  ASSERT_EQ(symlink((elsewhere / "target").c_str(), (folder / "Bob.NJA.tmp").c_str()), 0);
+  ASSERT_EQ(symlink((elsewhere / "made").c_str(), (folder / "Last.ini.tmp").c_str()), 0);
+  std::filesystem::create_directory(folder / "Ann.NJA.tmp");
+
+  auto bob = TScoreEntry::Create("", 0, 0);
+  bob->LoadScore("Bob.NJA");
+  bob->Score = 200;
+  testing::internal::CaptureStderr();
+  bob->SaveScore();
+  TScoreEntry::Create("Ann", 2, 300)->SaveScore();
+  CurrentPlayerName = "Bob";
+  SaveLastPlayer();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{"target"});
+  EXPECT_EQ(elsewhere.Read("target"), "keep");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "Bob.NJA")));
+  EXPECT_EQ(folder.Read("Bob.NJA"), PlayerFile("Bob", 1, 200, 0));
+  EXPECT_EQ(folder.Read("Ann.NJA"), PlayerFile("Ann", 2, 300, 0));
+  EXPECT_EQ(folder.Read("Last.ini"), "Bob\r\n");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Ann.NJA", "Ann.NJA.tmp", "Bob.NJA", "Bob.NJA.tmp", "Last.ini",
+                                                      "Last.ini.tmp"}))
+      << "the planted names are left alone and no temporary file stays";
+}
+
+TEST_F(PlayerFilesTest, AFolderWithTwoColonsInItsPathIsAPlainFolder) {
+  std::filesystem::create_directory(folder / "pak::saves");
+  SaveFolder = folder / "pak::saves/";
+  testing::internal::CaptureStderr();
+  TScoreEntry::Create("Bob", 3, 1500)->SaveScore();
+  CurrentPlayerName = "Bob";
+  SaveLastPlayer();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(folder.Read("pak::saves/Bob.NJA"), PlayerFile("Bob", 3, 1500, 0));
+  EXPECT_EQ(folder.Read("pak::saves/Last.ini"), "Bob\r\n");
+
+  CurrentPlayerName = "Someone";
+  LoadLastPlayer();
+  EXPECT_EQ(CurrentPlayerName, "Bob");
+  LoadScoreTable();
+  ASSERT_TRUE(CurrentEntry);
+  EXPECT_EQ(CurrentEntry->Score, 1500);
+}
+
+// Where the save folder is, from the environment and the password database.
+class SaveFolderTest : public PlayerFilesTest {
+ protected:
+  void SetUp() override {
+    PlayerFilesTest::SetUp();
+    env.Set("XDG_CONFIG_HOME", nullptr);
+    env.Set("XDG_DOCUMENTS_DIR", nullptr);
+  }
+  void TearDown() override {
+    SetAccountHomeSource(nullptr);
+    PlayerFilesTest::TearDown();
+  }
+  // Start-up's part with the player files, and the saves a first game makes.
+  void StartAndPlay() {
+    PrepareSaveFolder();
+    LoadCurrentPlayer();
+    LoadScoreTable();
+    SaveLastPlayer();
+    if (CurrentEntry) {
+      CurrentEntry->Level = 1;
+      CurrentEntry->SaveScore();
+    }
+  }
+  ScopedEnv env;
+};
+
+TEST_F(SaveFolderTest, WithoutHomeTheAccountsHomeFolderHoldsTheSaves) {
+  std::filesystem::create_directory(folder / "account");
+  SetAccountHomeSource([&] { return folder / "account"; });
+  for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+    SCOPED_TRACE(home ? "empty" : "unset");
+    env.Set("HOME", home);
+    StartAndPlay();
+    EXPECT_EQ(SaveFolder, folder / "account" + "\\Kagerou\\");
+    EXPECT_EQ(folder.Read("account/Kagerou/The Ninja with no Name!.NJA"),
+              PlayerFile("The Ninja with no Name!", 1, 0, 0));
+  }
+}
+
+TEST_F(SaveFolderTest, WithNoHomeFolderAtAllOneProblemIsToldAndNothingIsWritten) {
+  env.Set("HOME", nullptr);
+  SetAccountHomeSource([] { return std::string(); });
+  InFolder here(folder.Path());  // where a save without a folder would land
+  testing::internal::CaptureStderr();
+  StartAndPlay();
+  LoadScoreTable();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Problem: No home folder was found, so nothing will be saved\n");
+  EXPECT_EQ(SaveFolder, "");
+  EXPECT_TRUE(folder.Names().empty());
+  EXPECT_TRUE(ScoreTable.IsEmpty());
+}
+
+TEST_F(SaveFolderTest, AMissingDocumentsFolderMakesNoChainOfFolders) {
+  const std::string home = folder / "home";
+  std::filesystem::create_directory(home);
+  env.Set("HOME", home);
+  // The documents folder is on a drive that is not mounted.
+  folder.Write("home/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + folder / "media/drive/Docs" + "\"\n");
+  StartAndPlay();
+  EXPECT_EQ(SaveFolder, home + "\\Kagerou\\");
+  EXPECT_FALSE(std::filesystem::exists(folder / "media"));
+  EXPECT_EQ(folder.Read("home/Kagerou/The Ninja with no Name!.NJA"), PlayerFile("The Ninja with no Name!", 1, 0, 0));
+}
+
+TEST_F(SaveFolderTest, AHomeWithTwoColonsInItsPathIsAPlainFolder) {
+  const std::string home = folder / "C::Users";
+  std::filesystem::create_directories(home + "/Documents");
+  env.Set("HOME", home);
+  StartAndPlay();
+  EXPECT_EQ(folder.Read("C::Users/Documents/Kagerou/The Ninja with no Name!.NJA"),
+            PlayerFile("The Ninja with no Name!", 1, 0, 0));
+  EXPECT_EQ(folder.Read("C::Users/Documents/Kagerou/Last.ini"), "The Ninja with no Name!\r\n");
+}
+
+TEST_F(SaveFolderTest, StrayTemporaryFilesOfStoppedSavesAreCleared) {
+  const std::string home = folder / "home";
+  std::filesystem::create_directories(home + "/Documents/Kagerou");
+  env.Set("HOME", home);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(getpid());
+  struct Planted {
+    std::string name;
+    int ageSeconds;
+    bool kept;
+  };
+  const Planted planted[] = {
+      {".save-" + dead + "-0123456789abcdef.tmp", 120, false},
+      {".save-" + dead + "-00000000000000aa.tmp", 0, true},  // may be a save going on where pids differ
+      {".save-" + alive + "-00000000000000bb.tmp", 120, true},
+      {".save-" + alive + "-00000000000000cc.tmp", 2 * 24 * 3600, false},
+      {".save-" + dead + "-0123.tmp", 2 * 24 * 3600, true},  // not a name of ours
+      {"Bob.NJA.tmp", 2 * 24 * 3600, true},
+      {"Bob.NJA", 2 * 24 * 3600, true},
+  };
+  std::vector<std::string> kept = {"Last.ini", "The Ninja with no Name!.NJA"};
+  for (const Planted& p : planted) {
+    const std::string path = home + "/Documents/Kagerou/" + p.name;
+    std::ofstream(path) << "x";
+    const auto when = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(p.ageSeconds);
+    std::filesystem::last_write_time(path, when);
+    if (p.kept) kept.push_back(p.name);
+  }
+  std::sort(kept.begin(), kept.end());
+  StartAndPlay();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(home + "/Documents/Kagerou"))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, kept);
 }

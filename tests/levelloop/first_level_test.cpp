@@ -23,7 +23,7 @@ TEST_F(LevelLoopTest, TheFirstLevelIsWonWithAFlipAndSpaceLeadsOnToLevelTwo) {
       InjectMouseMove(95, 975);
       InjectMouseButton(1, true);
     }
-    if (frame == kClick + 11) InjectMouseMove(780, 860);
+    if (frame == kClick + 11) InjectMouseMove(780, 800);
     if (frame == kClick + 12) InjectMouseButton(1, false);
     if (CurrentLevel == 1 && !s->spaced && ResultShown == 1 && LevelTimer->TimeLeft <= 1000) {
       s->spaced = true;

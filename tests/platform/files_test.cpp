@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/stream.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -109,42 +112,69 @@ TEST(Files, ExecutableDirectoryHoldsThisTest) {
   EXPECT_EQ(GetFileKind(folder + "/test_platform"), 1);
 }
 
-// Sets environment variables for one test and puts them back.
-class ScopedEnv {
- public:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-    if (value) setenv(name, value, 1); else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1); else unsetenv(it->first.c_str());
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 TEST(DocumentsFolder, ReadsUserDirsWithHomeExpanded) {
   TempFolder dir;
   ScopedEnv env;
-  env.Set("HOME", dir.Path().c_str());
+  env.Set("HOME", dir.Path());
   env.Set("XDG_CONFIG_HOME", nullptr);
+  std::filesystem::create_directories(dir / "Documents");
+  std::filesystem::create_directories(dir / "Dokumente");
+  std::filesystem::create_directories(dir / "srv/docs");
   EXPECT_EQ(GetUserDocumentsDir(), dir.Path() + "/Documents");  // no config file
-  EXPECT_EQ(GetFileKind(dir / "Documents"), 0);                   // and nothing made
 
   dir.Write(".config/user-dirs.dirs", "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente/\"\n");
   EXPECT_EQ(GetUserDocumentsDir(), dir.Path() + "/Dokumente");
 
-  dir.Write("cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n");
-  env.Set("XDG_CONFIG_HOME", (dir / "cfg").c_str());
-  EXPECT_EQ(GetUserDocumentsDir(), "/srv/docs");
+  dir.Write("cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + dir.Path() + "/srv/docs\"\n");
+  env.Set("XDG_CONFIG_HOME", dir / "cfg");
+  EXPECT_EQ(GetUserDocumentsDir(), dir.Path() + "/srv/docs");
+  env.Set("XDG_CONFIG_HOME", "cfg");  // relative: not a place to look
+  EXPECT_EQ(GetUserDocumentsDir(), dir.Path() + "/Dokumente");
+}
 
+// As the XDG rules say: a documents folder that is not there is the home folder.
+TEST(DocumentsFolder, AMissingDocumentsFolderIsTheHomeFolderAndIsNotMade) {
+  TempFolder dir;
+  ScopedEnv env;
+  env.Set("HOME", dir.Path());
+  env.Set("XDG_CONFIG_HOME", nullptr);
+  EXPECT_EQ(GetUserDocumentsDir(), dir.Path()) << "no Documents folder";
+
+  dir.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + dir.Path() + "/media/drive/Docs\"\n");
+  std::filesystem::create_directories(dir / "Documents");
+  EXPECT_EQ(GetUserDocumentsDir(), dir.Path()) << "the drive is not mounted";
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{".config", "Documents"})) << "nothing was made";
+}
+
+// HOME unset, empty or relative: the account's home from the password database.
+TEST(DocumentsFolder, WithoutHomeTheAccountsHomeFolderIsTaken) {
+  const passwd* account = getpwuid(getuid());
+  ASSERT_TRUE(account && account->pw_dir && account->pw_dir[0] == '/');
+  const std::string accountHome = account->pw_dir;
+  ScopedEnv env;
+  env.Set("XDG_CONFIG_HOME", nullptr);
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+    SCOPED_TRACE(home ? home : "unset");
+    env.Set("HOME", home);
+    const std::string documents = GetUserDocumentsDir();
+    EXPECT_EQ(documents.compare(0, accountHome.size(), accountHome), 0) << documents;
+    EXPECT_EQ(GetHomeDir(), accountHome);
+  }
+}
+
+TEST(DocumentsFolder, WithNoHomeAtAllThereIsNone) {
+  TempFolder dir;
+  ScopedEnv env;
   env.Set("HOME", nullptr);
   env.Set("XDG_CONFIG_HOME", nullptr);
-  EXPECT_EQ(GetUserDocumentsDir(), "");
+  SetAccountHomeSource([&] { return dir.Path(); });
+  EXPECT_EQ(GetUserDocumentsDir(), dir.Path());
+  for (const char* account : {"", "relative"}) {
+    SetAccountHomeSource([account] { return std::string(account); });
+    EXPECT_EQ(GetHomeDir(), "") << account;
+    EXPECT_EQ(GetUserDocumentsDir(), "") << account;
+  }
+  SetAccountHomeSource(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "template_kinds.h"
 
+#include <utility>
+
 namespace {
 
 std::vector<Point2> Box(float w, float h) {
@@ -69,7 +71,7 @@ std::vector<ObstacleTemplate> Build() {
   add(t);
 
   // A bouncy pad: elastic enough to bounce ninjas without killing them.
-  t = Make("Bouncer", 160, 30, PictureStyle::Switch);
+  t = Make("Bouncer", 160, 30, PictureStyle::Bouncer);
   t.outline = Box(160, 30);
   t.elasticity = 1.2f;
   add(t);
@@ -107,7 +109,8 @@ std::vector<ObstacleTemplate> Build() {
   add(t);
 
   // Handle at the foot of the tower, so a placement stands it on the ground.
-  t = Make("Tower", 100, 280, PictureStyle::Tower);
+  // The picture is wider than the outline: the bow reaches out of the lookout.
+  t = Make("Tower", 140, 280, PictureStyle::Tower);
   t.outline = Box(90, 280);
   t.obType = 3;
   t.subType = 2;
@@ -120,8 +123,12 @@ std::vector<ObstacleTemplate> Build() {
   t.subType = 4;
   add(t);
 
-  t = Make("Switch", 80, 24, PictureStyle::Switch);
+  // The plate is the lower half of the picture; above it stands the lever it
+  // throws. The handle keeps the reference point at the plate's centre.
+  t = Make("Switch", 80, 48, PictureStyle::Switch);
   t.outline = Box(80, 24);
+  for (Point2& p : t.outline) p.y += 12;
+  t.handleY = 12;
   t.obType = 7;
   add(t);
 
@@ -149,6 +156,21 @@ std::vector<ObstacleTemplate> Build() {
 
   t = Make("Grass", 400, 50, PictureStyle::Grass);
   t.fore = 1;
+  add(t);
+
+  // Pictures without a body: the dark drop of a gap in the path, and the
+  // chalk marks that show the first Flip where to go.
+  for (auto [name, w] : {std::pair{"Pit", 140}, std::pair{"WidePit", 240}}) {
+    t = Make(name, w, 120, PictureStyle::Pit);
+    add(t);
+  }
+
+  t = Make("LeapHint", 900, 260, PictureStyle::LeapHint);
+  add(t);
+
+  // The way a switch sends an obstacle, in the switch's colours; it points
+  // right, and a placement turns and stretches it along the path.
+  t = Make("Track", 200, 24, PictureStyle::Track);
   add(t);
   return all;
 }

@@ -14,7 +14,8 @@ struct TemplateCircle {
 };
 
 enum class PictureStyle { Stone, Wood, Crate, Ball, Gate, Hut, Water, Plant, PlantPod, Tower,
-                          Shuriken, Switch, Cloud, Lantern, Grass, Spinner, Bush, Paper };
+                          Shuriken, Switch, Bouncer, Cloud, Lantern, Grass, Spinner, Bush, Paper,
+                          Pit, LeapHint, Track };
 
 struct ObstacleTemplate {
   std::string name;  // archive name without extension, "\" separated

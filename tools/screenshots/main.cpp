@@ -1,8 +1,8 @@
 // levelshots <Data.pak> <output folder>: loads every level of the archive in
 // an offscreen window, lets it settle as the level loop does, and writes the
-// scene as level_NNN.png, and with the physics shapes outlined over it as
-// level_NNN_shapes.png, and all of them small on one sheet, level_sheet.png,
-// for a person to look at.
+// scene with the bar and the title as level_NNN.png, and with the physics
+// shapes outlined over it as level_NNN_shapes.png, and all of them small on
+// one sheet, level_sheet.png, for a person to look at.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "display/letterbox.h"
 #include "game/globals.h"
 #include "game/level_loop.h"
+#include "game/screens/hud.h"
 #include "game/startup_resources.h"
 #include "game/startup_shared.h"
 #include "game/world/level.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
     SettleWorld();
     DrawScene();
     DrawForeground();
+    // As the player first sees it: the bar covers the bottom of the field.
+    DrawHud();
+    DrawLevelTitleAt(level, kLevelTitleRestY);
     std::string name = out + "/level_" + ZeroPad(level, 3);
     const Ref<TPixmap> scene = ReadFramePixels();
     if (!Save(scene, name + ".png")) return 1;

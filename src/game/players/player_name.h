@@ -1,13 +1,18 @@
 #pragma once
 // Player names become file names in the save folder.
+#include <cstdint>
 #include <string>
 
 #include "platform/stream.h"
 
 // The longest name, in characters (one byte each on disk). A file name may
-// be 255 bytes long, and the longest one made from a name is the temporary
-// name + ".NJA.tmp" of a save, 8 bytes more.
+// be 255 bytes long and the player's file adds ".NJA"; the limit keeps the
+// 4 bytes more it has always kept, so names stay what they were.
 constexpr int kLongestPlayerName = 255 - 8;
+
+// Far more than the longest player file (the longest name, CR LF and three
+// numbers: 261 bytes) or "Last.ini"; anything larger is no file of ours.
+constexpr int64_t kLargestPlayerFile = 64 << 10;
 
 // False for a file name that would lead somewhere else than directly into
 // the save folder: a folder separator, a control character, ".." or a

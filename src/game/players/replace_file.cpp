@@ -1,49 +1,36 @@
 #include "game/players/replace_file.h"
 
 #include "archive/pak.h"
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
 namespace {
 std::function<void()> interruptionForTests;
-
-bool Failed(const std::string& path, const std::string& temporary) {
-  RemoveFile(temporary);
-  ShowMessageBox("Problem: " + std::string(TStreamWriteException().what()) + " (" + StripPakDir(path) + ")", 0);
-  return false;
-}
 }  // namespace
+
+void ReportFailedSave(const std::string& path) {
+  ShowMessageBox("Problem: " + std::string(TStreamWriteException().what()) + " (" + StripPakDir(path) + ")", 0);
+}
 
 void SetReplaceFileInterruption(std::function<void()> interruption) {
   interruptionForTests = std::move(interruption);
 }
 
 bool ReplaceFile(const std::string& path, const std::function<void(TStream&)>& write) {
-  // The real name on disk, so "bob" replaces an existing "Bob.NJA".
-  const std::string target = ResolveGamePath(path);
-  const std::string temporary = target + ".tmp";
-  Ref<TStream> stream = OpenFileForWriting(temporary);
-  if (!stream) return Failed(path, temporary);
-  int64_t written = 0;
+  // Written in memory first: the file on disk is made in one go.
+  Ref<TBankStream> content = TBankStream::Create(AllocateBank(0));
   try {
-    write(*stream);
-    written = stream->Pos();
-    stream->Flush();
-    stream->Close();
+    write(*content);
   } catch (const TStreamWriteException&) {
-    stream.reset();
-    return Failed(path, temporary);
-  } catch (...) {
-    stream.reset();
-    RemoveFile(temporary);
-    throw;
+    ReportFailedSave(path);
+    return false;
   }
-  // Trust the temporary file only when all of it is on the disk.
-  Ref<TStream> check = OpenFileForReading(temporary);
-  const bool complete = check && check->Size() == written;
-  if (check) check->Close();
-  if (!complete) return Failed(path, temporary);
-  if (interruptionForTests) interruptionForTests();
-  if (!RenameFile(temporary, target)) return Failed(path, temporary);
+  const std::string bytes(content->bank->bytes.begin(), content->bank->bytes.end());
+  // The real name on disk, so "bob" replaces an existing "Bob.NJA".
+  if (!ReplaceFileWhole(ResolveGamePath(path), bytes, interruptionForTests)) {
+    ReportFailedSave(path);
+    return false;
+  }
   return true;
 }

@@ -3,6 +3,7 @@
 #include "game/globals.h"
 #include "game/players/player_name.h"
 #include "game/players/replace_file.h"
+#include "game/players/save_folder.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -40,7 +41,7 @@ PlayerFileState ReadScoreStream(TStream& stream, TScoreEntry& entry) {
 PlayerFileState ReadScoreFile(const std::string& path, TScoreEntry& entry) {
   if (GetFileKind(path) != 1) return PlayerFileState::Missing;
   entry.FileName = path;
-  Ref<TStream> stream = OpenFileForReading(path);
+  Ref<TStream> stream = OpenPlainFileForReading(path, kLargestPlayerFile);
   if (!stream) return PlayerFileState::Damaged;
   const PlayerFileState state = ReadScoreStream(*stream, entry);
   stream->Close();
@@ -48,7 +49,7 @@ PlayerFileState ReadScoreFile(const std::string& path, TScoreEntry& entry) {
 }
 
 PlayerFileState TScoreEntry::LoadScore(const std::string& fileName) {
-  if (!StaysInSaveFolder(fileName)) return PlayerFileState::Missing;
+  if (!HasSaveFolder() || !StaysInSaveFolder(fileName)) return PlayerFileState::Missing;
   const PlayerFileState state = ReadScoreFile(SaveFolder + fileName, *this);
   if (state == PlayerFileState::Damaged)
     ShowMessageBox("Problem: " + std::string(TStreamReadException().what()) + " (" + fileName + ")", 0);
@@ -56,10 +57,13 @@ PlayerFileState TScoreEntry::LoadScore(const std::string& fileName) {
 }
 
 int TScoreEntry::SaveScore() {
-  if (FileName.empty() && !IsSafePlayerName(PlayerName)) return 0;
+  if (!HasSaveFolder()) return 0;  // start-up has said so once
   const std::string path = FileName.empty() ? SaveFolder + PlayerName + ".NJA" : FileName;
   // A new entry never takes the place of a file it was not read from.
-  if (FileName.empty() && GetFileKind(path) != 0) return 0;
+  if (FileName.empty() && (!IsSafePlayerName(PlayerName) || GetFileKind(path) != 0)) {
+    ReportFailedSave(PlayerName + ".NJA");
+    return 0;
+  }
   if (ReplaceFile(path, [this](TStream& stream) {
         stream.WriteLine(PlayerName);
         stream.WriteInt(Level);

@@ -8,8 +8,9 @@
 
 // What reading a player file found.
 enum class PlayerFileState {
-  Missing,  // nothing there, or not a regular file
-  Damaged,  // there, but not readable whole: the fields before the fault were read
+  Missing,  // nothing there, or a folder
+  Damaged,  // there, but not readable whole (a pipe or device, a file too large
+            // to be a player's, a fault in it): the fields before the fault were read
   Whole,
 };
 
@@ -30,7 +31,8 @@ class TScoreEntry {
   PlayerFileState LoadScore(const std::string& fileName);
   // Writes the file the entry was read from, else SaveFolder + PlayerName +
   // ".NJA" when nothing is there yet, replacing the old file only once the
-  // new one is complete.
+  // new one is complete. A save refused (another file has the name) or
+  // failed is reported as a problem; without a save folder nothing happens.
   int SaveScore();
 };
 

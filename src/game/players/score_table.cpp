@@ -3,14 +3,16 @@
 #include "archive/directory.h"
 #include "game/globals.h"
 #include "game/players/player_name.h"
+#include "game/players/save_folder.h"
 #include "game/players/score_entry.h"
 #include "platform/files.h"
 #include "platform/strings.h"
 
 int LoadScoreTable() {
+  ScoreTable.Clear();
+  if (!HasSaveFolder()) return 0;
   if (GetFileKind(SaveFolder + CurrentPlayerName + ".NJA") == 0)
     TScoreEntry::Create(CurrentPlayerName, 0, 0)->SaveScore();
-  ScoreTable.Clear();
   const std::string current = StringToUpper(CurrentPlayerName);
   // The listing comes reversed and each entry goes to the front, so the
   // table keeps the folder's own order for equal scores.
