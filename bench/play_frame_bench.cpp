@@ -125,7 +125,7 @@ void BM_PlayFrameSections(benchmark::State& state) {
       {"scene", [] { DrawScene(); }},
       {"bar", [] { UpdatePowerBar(); }},
       {"ninjas", [] { UpdateNinjas(); }},
-      {"particles", [] { UpdateParticles(); }},
+      {"particles", [] { UpdateParticles(GameTime); }},
       {"release", [] { RunReleaseWave(); }},
       {"foreground", [] { DrawForeground(); }},
       {"icons", [] { DrawPowerIcons(); }},

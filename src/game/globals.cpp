@@ -20,6 +20,7 @@ double ScreenScaleY = 0.0;
 double ImageScale = 0.0;
 double FrameTimeScale = 1.0;
 int64_t LastFrameStamp = 0;
+int64_t GameTime = 0;
 Ref<TFrameTime> FrameTimer;
 
 // Player and scores

@@ -47,6 +47,9 @@ extern double ScreenScaleY;
 extern double ImageScale;
 extern double FrameTimeScale;
 extern int64_t LastFrameStamp;
+// The game's own time in ms: 16 for every paced frame, whatever the frame
+// really took, so what times itself in a level plays the same at any rate.
+extern int64_t GameTime;
 extern Ref<TFrameTime> FrameTimer;
 
 // Resource archive: PakArchive, PakStreamFactory, UsePakArchive and

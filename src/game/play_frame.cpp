@@ -2,7 +2,6 @@
 
 #include "display/letterbox.h"
 #include "game/effects/countdown.h"
-#include "game/effects/game_clock.h"
 #include "game/effects/particle.h"
 #include "game/effects/spark.h"
 #include "game/globals.h"
@@ -24,7 +23,7 @@ void DebugSpawnAtCursor() {
   if (DebugSpawnNinja != 1) return;
   if (LetterboxCursorY() < 900 && DraggingIcon == 0 && IsMouseButtonDown(3)) {
     SpawnNinja(static_cast<int>(LetterboxCursorX()), static_cast<int>(LetterboxCursorY()));
-    LastRelease = ClockNow();
+    LastRelease = GameTime;
   }
 }
 
@@ -48,7 +47,7 @@ int LevelFrame() {
   DrawScene();
   UpdatePowerBar();
   UpdateNinjas();
-  UpdateParticles();
+  UpdateParticles(GameTime);
   DebugSpawnAtCursor();
   RunReleaseWave();
   DrawForeground();

@@ -86,7 +86,6 @@ void GiveBackPausedTime(int64_t ms) {
   GiveBack(SlowMotionTimer, ms);
   GiveBack(ResultSlideTimer, ms);
   GiveBack(DiscFlashTimer, ms);
-  for (const Ref<TParticle>& particle : ParticleList) particle->LifeTime += ms;
   for (const Ref<TNinja>& ninja : NinjaList) {
     GiveBack(ninja->Dashing, ms);
     GiveBack(ninja->WaterRunning, ms);
@@ -103,6 +102,7 @@ void RunPauseIfAsked() {
   ClearKeyQueue();
 
   const int64_t t0 = ClockNow();
+  const int64_t heldAt = GameTime;
   DrawPausedCaption();
   PaceFrame();
   if (MusicEnabled == 1 && IsChannelPlaying(LevelMusicChannel)) LevelMusicChannel->Stop();
@@ -115,6 +115,7 @@ void RunPauseIfAsked() {
   ClearKeyQueue();
   GamePaused = 0;
   GiveBackPausedTime(ClockNow() - t0);
+  GameTime = heldAt;  // the game's time stood still too
 
   // The music starts again from its beginning.
   if (MusicEnabled == 1 && LevelMusic) {

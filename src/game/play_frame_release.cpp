@@ -1,4 +1,3 @@
-#include "game/effects/game_clock.h"
 #include "game/effects/particle.h"
 #include "game/effects/spark.h"
 #include "game/globals.h"
@@ -32,12 +31,12 @@ void ShowReleaseGlow(double x, double y) {
 }  // namespace
 
 void RunReleaseWave() {
-  // Wrap-safe: a wave due across the clock's wrap still comes, a wave later.
-  if (MillisecondsSince(LastRelease) <= kWaveMilliseconds || LevelOver != 0 || LevelStarted != 1) return;
+  // Game time, so a wave comes every 32 frames at any frame rate.
+  if (GameTime - LastRelease <= kWaveMilliseconds || LevelOver != 0 || LevelStarted != 1) return;
   for (const Ref<TObstacle>& o : ObstacleList) {
     if (o->ObType != kEntranceObType || NinjasToRelease <= 0) continue;
     ShowReleaseGlow(o->X, o->Y);
     SpawnNinja(static_cast<int>(o->X), static_cast<int>(o->Y + 10));
   }
-  LastRelease = ClockNow();
+  LastRelease = GameTime;
 }

@@ -112,7 +112,9 @@ void CreateGameObjects() {
   DropletImages.assign(1, nullptr);
   GlowImages.assign(1, nullptr);
 
-  LastRelease = ClockNow();
+  // Long ago: the first start click releases a wave in the next frame, however
+  // soon it comes.
+  LastRelease = GameTime - 1000;
 
   LevelTimer = TCountDown::Create(1.0f);
   ResultSlideTimer = TCountDown::Create(1.0f);

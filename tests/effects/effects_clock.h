@@ -11,6 +11,7 @@ class EffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetMillisecondClockSource([this] { return now; });
+    GameTime = now;  // particles run on the game's time
     ParticleList.Clear();
     SparkList.Clear();
     NinjaList.Clear();

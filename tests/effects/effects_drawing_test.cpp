@@ -61,13 +61,13 @@ class EffectsDrawing : public EffectsTest {
 TEST_F(EffectsDrawing, AParticleIsDrawnInTheUpdateThatEndsIt) {
   Ref<TParticle> p = TParticle::Create(40, 40);
   p->SetAnim(0, 0, {Solid(8, 0xFFFF0000u)});
-  now += 1001;
+  GameTime += 1001;
   ClearScreen();
-  UpdateParticles();
+  UpdateParticles(GameTime);
   EXPECT_EQ(ParticleList.Count(), 0);
   EXPECT_GT(Red(40, 40), 200);
   ClearScreen();
-  UpdateParticles();
+  UpdateParticles(GameTime);
   EXPECT_EQ(Red(40, 40), 0);
 }
 

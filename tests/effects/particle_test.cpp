@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "effects_clock.h"
@@ -25,7 +24,7 @@ TEST_F(Particles, CreateAppendsWithTheUsualDefaults) {
   EXPECT_EQ(ParticleList.Last(), p);
   EXPECT_EQ(p->X, 30);
   EXPECT_EQ(p->Y, 40);
-  EXPECT_EQ(p->LifeTime, now);
+  EXPECT_EQ(p->LifeTime, GameTime);
   EXPECT_EQ(p->CurrentAlpha, 1.0f);
   EXPECT_EQ(p->CurrentScale, 1.0f);
   EXPECT_EQ(p->Duration, 1000);
@@ -43,12 +42,12 @@ TEST_F(Particles, StepMovesThenSlowsThenFalls) {
   p->RotationDelta = 10;
   p->AlphaDelta = -0.25f;
   p->ScaleDelta = 0.5f;
-  p->Update();
+  p->Update(GameTime);
   EXPECT_FLOAT_EQ(p->X, 10);
   EXPECT_FLOAT_EQ(p->Y, 0);  // gravity acts after the move
   EXPECT_FLOAT_EQ(p->XVel, 9.9f);
   EXPECT_FLOAT_EQ(p->YVel, 1);
-  p->Update();
+  p->Update(GameTime);
   EXPECT_FLOAT_EQ(p->X, 19.9f);
   EXPECT_FLOAT_EQ(p->Y, 1);
   EXPECT_FLOAT_EQ(p->CurrentRot, 20);
@@ -76,9 +75,9 @@ TEST_F(Particles, FramesAdvanceEveryDelayAndLoopOrStop) {
     p->PingPong = c.pingPong;
     std::vector<int> shown;
     for (size_t i = 0; i < c.shown.size(); ++i) {
-      p->Update();
+      p->Update(GameTime);
       shown.push_back(p->CurrentFrame);
-      now += 61;
+      GameTime += 61;
     }
     EXPECT_EQ(shown, c.shown);
   }
@@ -87,23 +86,23 @@ TEST_F(Particles, FramesAdvanceEveryDelayAndLoopOrStop) {
 TEST_F(Particles, AlphaIsClampedOnlyAtAFrameAdvance) {
   Ref<TParticle> p = TParticle::Create(0, 0);
   p->AlphaDelta = -0.6f;
-  p->Update();  // first update advances at once: 0.4
+  p->Update(GameTime);  // first update advances at once: 0.4
   EXPECT_FLOAT_EQ(p->CurrentAlpha, 0.4f);
-  now += 10;
-  p->Update();
+  GameTime += 10;
+  p->Update(GameTime);
   EXPECT_FLOAT_EQ(p->CurrentAlpha, -0.2f);
-  now += 60;
-  p->Update();
+  GameTime += 60;
+  p->Update(GameTime);
   EXPECT_FLOAT_EQ(p->CurrentAlpha, 0.0f);
 }
 
 TEST_F(Particles, LeavesTheListOnlyOnceItsDurationHasPassed) {
   Ref<TParticle> p = TParticle::Create(0, 0);
-  now += 1000;
-  UpdateParticles();
+  GameTime += 1000;
+  UpdateParticles(GameTime);
   EXPECT_EQ(ParticleList.Count(), 1);
-  now += 1;
-  UpdateParticles();
+  GameTime += 1;
+  UpdateParticles(GameTime);
   EXPECT_EQ(ParticleList.Count(), 0);
 }
 
@@ -157,8 +156,8 @@ TEST_F(Particles, AnArrowKillsEveryNinjaInsideItsReach) {
   Ref<TParticle> arrow = TParticle::Create(100, 200);
   arrow->ParticleType = TParticle::Arrow;
   arrow->Duration = 500;
-  now += 501;  // it expires in this very update, and still hits
-  UpdateParticles();
+  GameTime += 501;  // it expires in this very update, and still hits
+  UpdateParticles(GameTime);
   EXPECT_EQ(left->Dead, 1);
   EXPECT_EQ(right->Dead, 1);
   EXPECT_EQ(edge->Dead, 0);
@@ -171,29 +170,29 @@ TEST_F(Particles, AnArrowThatHitsNothingFliesOn) {
   Ref<TParticle> arrow = TParticle::Create(100, 200);
   arrow->ParticleType = TParticle::Arrow;
   arrow->SetVelocity(5, 0);
-  UpdateParticles();
+  UpdateParticles(GameTime);
   EXPECT_EQ(far->Dead, 0);
   EXPECT_EQ(ParticleList.Count(), 1);
   EXPECT_FLOAT_EQ(arrow->X, 105);
 }
 
-// An arrow made just before the 32-bit clock wraps must still leave, or it
-// would go on killing every ninja that walks into it.
-TEST_F(Particles, AnArrowMadeJustBeforeTheClockWrapsStillLeaves) {
-  for (int beforeWrap : {1, 10, 500, 999}) {
-    SCOPED_TRACE(beforeWrap);
+// An arrow lives on the game's time, not the clock's: however long the frames
+// really take, it flies its 500 ms in the same 32 frames of 16 ms.
+TEST_F(Particles, AnArrowLivesTheSameFramesWhateverTheClockDoes) {
+  for (int clockStep : {16, 20, 160}) {
+    SCOPED_TRACE(clockStep);
     ParticleList.Clear();
-    now = std::numeric_limits<int>::max() - beforeWrap;
     Ref<TParticle> arrow = TParticle::Create(100, 200);
     arrow->ParticleType = TParticle::Arrow;
-    int lived = 0;
-    while (ParticleList.Count() == 1 && lived < 5000) {
-      now = static_cast<int>(static_cast<uint32_t>(now) + 16u);  // the clock wraps on the way
-      lived += 16;
-      UpdateParticles();
+    arrow->Duration = 500;
+    int frames = 0;
+    while (ParticleList.Count() == 1 && frames < 1000) {
+      now += clockStep;
+      GameTime += 16;
+      ++frames;
+      UpdateParticles(GameTime);
     }
-    EXPECT_GT(lived, 1000) << "it does not leave early";
-    EXPECT_LE(lived, 2016) << "it leaves within a lifetime of the wrap";
+    EXPECT_EQ(frames, 32);
   }
 }
 
@@ -213,13 +212,13 @@ TEST_F(Particles, ABodyParticleRidesItsBodyAndLeavesTheSpaceWhenDone) {
   EXPECT_EQ(LevelSpace->CountBodies(), 1);
 
   for (int i = 0; i < 30; ++i) LevelSpace->DoStep(0.01f);
-  p->Update();
+  p->Update(GameTime);
   EXPECT_GT(p->X, 10);
   EXPECT_GT(p->Y, 20);
   EXPECT_EQ(p->CurrentFrame, 0);  // no frames of its own
 
-  now += 2001;
-  UpdateParticles();
+  GameTime += 2001;
+  UpdateParticles(GameTime);
   EXPECT_EQ(ParticleList.Count(), 0);
   EXPECT_TRUE(p->Body->IsFreed());
   EXPECT_EQ(LevelSpace->CountShapes(), 0);

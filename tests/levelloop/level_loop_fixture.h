@@ -58,7 +58,7 @@ class LevelLoopTest : public WholeGameTest {
     std::filesystem::create_directories(folder / "save");
     SaveFolder = folder / "save/";
     CurrentPlayerName = "Kenji";
-    LastRelease = 0;  // the last wave of an earlier level, long ago
+    LastRelease = GameTime - 1000;  // the last wave of an earlier level, long ago
     BlipPitch = 0.8f;
     LevelOver = 0;
     ResultShown = 0;

@@ -76,6 +76,9 @@ class PauseTest : public LevelLoopTest {
     EXPECT_GT(frames[p + 1].timeLeft, 50000);
     // The release glows live on; nothing ended the level.
     EXPECT_GT(frames[p + 1].particles, 0);
+    // The next wave comes when it was due, not at once: the game's time stood
+    // still through the pause.
+    for (int i = p; i < p + 10; ++i) EXPECT_EQ(frames[i].toRelease, 1) << "frame " << i;
     for (int i = p; i < p + 10; ++i) EXPECT_EQ(frames[i].over, 0) << "frame " << i;
     EXPECT_EQ(frames[p + 11].over, 1);  // the Esc after the pause gives up
     // The music starts again on a channel of its own.

@@ -1,6 +1,7 @@
 // The play frame's own steps, run one at a time on prepared state.
-#include <limits>
+#include <vector>
 
+#include "game/effects/frame_pacing.h"
 #include "game/ninjas/ninja.h"
 #include "game/play_frame_steps.h"
 #include "game/world/obstacle.h"
@@ -91,7 +92,7 @@ TEST_F(PlayFrameStepsTest, OnlyTheFirstEntranceReleasesTheLastNinja) {
   NinjasToRelease = 1;
   LevelStarted = 1;
   LevelOver = 0;
-  LastRelease = now - 600;
+  LastRelease = GameTime - 600;
 
   RunReleaseWave();
   ASSERT_EQ(NinjaList.Count(), 1);
@@ -122,38 +123,48 @@ TEST_F(PlayFrameStepsTest, WavesComeOnlyOnceStartedNotOverAndMoreThanHalfASecond
     NinjasToRelease = 10;
     LevelStarted = c.started;
     LevelOver = c.over;
-    LastRelease = now - c.sinceLast;
+    LastRelease = GameTime - c.sinceLast;
     RunReleaseWave();
     EXPECT_EQ(NinjaList.Count(), c.released) << c.started << c.over << " " << c.sinceLast;
   }
 }
 
-TEST_F(PlayFrameStepsTest, WavesGoOnAcrossTheClocksWrap) {
+// Waves run on the game's time: 60 Hz, 50 Hz or a busy machine, a wave comes
+// every 32 frames.
+TEST_F(PlayFrameStepsTest, WavesComeEveryThirtyTwoFramesAtAnyFrameLength) {
   LevelSpace = CPSpace::Create();
   AddEntrance(200, 300);
-  NinjasToRelease = 10;
   LevelStarted = 1;
   LevelOver = 0;
-  // The fixture's clock keeps a budget from its start; this one just wraps.
-  uint32_t clock = std::numeric_limits<int>::max() - 100u;
-  SetMillisecondClockSource([&clock] { return static_cast<int>(clock); });
-  LastRelease = static_cast<int>(clock);
-  for (int frame = 0; frame < 200; ++frame) {
-    clock += 16u;
-    RunReleaseWave();
+  for (int frameLength : {16, 17, 20, 33}) {
+    SCOPED_TRACE(frameLength);
+    ClearNinjas();
+    NinjasToRelease = 100;
+    // The fixture's clock keeps a budget from its start; this one is the frame's.
+    int64_t clock = now;
+    SetMillisecondClockSource([&clock, frameLength] { return static_cast<int>(clock += frameLength); });
+    LastFrameStamp = clock;
+    LastRelease = GameTime;
+    std::vector<int> waves;
+    for (int frame = 1; frame <= 100; ++frame) {
+      PaceFrame();
+      const int before = NinjaList.Count();
+      RunReleaseWave();
+      if (NinjaList.Count() > before) waves.push_back(frame);
+    }
+    EXPECT_EQ(waves, (std::vector<int>{32, 64, 96}));
   }
-  EXPECT_GE(NinjaList.Count(), 4) << "about six waves in 3.2 s, one lost to the wrap";
 }
 
 TEST_F(PlayFrameStepsTest, AWaveWithNobodyLeftStillRestartsTheWait) {
   AddEntrance(200, 300);
   NinjasToRelease = 0;
   LevelStarted = 1;
-  LastRelease = now - 1000;
+  LastRelease = GameTime - 1000;
   RunReleaseWave();
   EXPECT_EQ(ParticleList.Count(), 0);
   EXPECT_EQ(SparkList.Count(), 0);
-  EXPECT_GE(LastRelease, now - 2);
+  EXPECT_EQ(LastRelease, GameTime);
 }
 
 TEST_F(PlayFrameStepsTest, TheLevelIsOverWithNobodyLeftOrNoTimeLeft) {
@@ -170,7 +181,7 @@ TEST_F(PlayFrameStepsTest, TheLevelIsOverWithNobodyLeftOrNoTimeLeft) {
     NinjasToRelease = c.onField;
     LevelStarted = 1;
     LevelOver = 0;
-    LastRelease = now - 1000;
+    LastRelease = GameTime - 1000;
     RunReleaseWave();
     ASSERT_EQ(NinjaList.Count(), c.onField);
     NinjasToRelease = c.toRelease;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <random>
 
+#include "game/effects/game_clock.h"
 #include "game/ninjas/ninja.h"
 #include "game/world/level_file.h"
 #include "physics/chipmunk.h"
@@ -14,9 +16,11 @@ namespace {
 
 constexpr int kGameRandomStart = 4660;
 constexpr int kStartClickFrame = 60;  // the fade-in is over
-// Many reads to a millisecond: even the busiest frame is over before the
-// pacing's 16 ms, so every frame lasts exactly 16 ms of clock.
-constexpr int kReadsPerMillisecond = 64;
+// The clock stands still for this many reads, then moves on to the frame's end.
+// Even the busiest frame reads it far fewer times, so the move comes in the
+// pacing's wait; a frame that read it more would last two lengths, and the
+// replay counts it as off its pattern.
+constexpr int kReadsPerFrame = 1024;
 constexpr int kBudget = 20 * 60 * 1000;  // clock milliseconds, longer than any level
 
 std::string LevelName(int level) {
@@ -57,13 +61,35 @@ void LookAtSettledWorld(ReplayResult& r) {
   }
 }
 
+// Given up (Esc) once the saved ninjas are enough, or once those saved, on
+// the field and to come are too few. Judged on the state a frame ended in:
+// the first clock read of a frame can come in the middle of a release.
+bool Decided(const FrameState& last) {
+  return last.saved >= NinjasNeeded || last.saved + last.ninjas + last.toRelease < NinjasNeeded;
+}
+
 }  // namespace
 
-ReplayResult LevelReplayTest::Replay(int level, const std::vector<SolutionStep>& steps) {
+const std::vector<FramePattern>& FramePatterns() {
+  static const std::vector<FramePattern> patterns = [] {
+    std::vector<FramePattern> all = {
+        {"16ms", {16}}, {"60Hz", {17, 17, 16}}, {"18ms", {18}}, {"50Hz", {20}}, {"Jitter", {}}};
+    std::minstd_rand random(20270102);  // fixed: the same jitter every run
+    for (int i = 0; i < 101; ++i) all.back().Lengths.push_back(16 + static_cast<int>(random() % 5));
+    return all;
+  }();
+  return patterns;
+}
+
+const FramePattern& EvenFrames() { return FramePatterns().front(); }
+
+ReplayResult LevelReplayTest::Replay(int level, const std::vector<SolutionStep>& steps,
+                                     const FramePattern& pattern, ReplayEnd end) {
   auto result = std::make_shared<ReplayResult>();
   result->ObstaclesInFile = ObstaclesInFile(level);
   const ReplayPlayer input(steps);
-  UseFrameClock();
+  auto lastLength = std::make_shared<int>(kFrameMilliseconds);
+  UseFrameClock(pattern, lastLength);
   SetRandomState(kGameRandomStart);
   InjectMouseMove(840, 40);
   // The frame timer's reset keeps its tick count: frames count from here.
@@ -76,7 +102,8 @@ ReplayResult LevelReplayTest::Replay(int level, const std::vector<SolutionStep>&
     const int frame = tick - firstTick;
     if (frame == 0) LookAtSettledWorld(*result);
     if (watch) watch(frame);
-    if (frame > 0 && FrameTimeScale != 1.0) ++result->LongFrames;
+    const double scale = *lastLength > kFrameMilliseconds ? 16.0 / *lastLength : 1.0;
+    if (frame > 0 && FrameTimeScale != scale) ++result->OffPatternFrames;
     TraceFrame(result->Trace, frame);
     if (LevelOver == 1) {
       if (result->EndFrame < 0) {
@@ -89,6 +116,11 @@ ReplayResult LevelReplayTest::Replay(int level, const std::vector<SolutionStep>&
       }
       return;
     }
+    if (end == ReplayEnd::Decided && frames.size() >= 2 && frames[frames.size() - 2].started == 1 &&
+        Decided(frames[frames.size() - 2])) {
+      Press(KEY_ESCAPE);  // gives the level up: the panel comes next frame
+      return;
+    }
     input.Feed(frame);
   };
   const bool returned = Play(level);
@@ -96,17 +128,24 @@ ReplayResult LevelReplayTest::Replay(int level, const std::vector<SolutionStep>&
   return *result;
 }
 
-void LevelReplayTest::UseFrameClock() {
-  auto reads = std::make_shared<int64_t>(0);
+void LevelReplayTest::UseFrameClock(const FramePattern& pattern, std::shared_ptr<int> lastLength) {
+  struct Clock {
+    int reads = 0;
+    size_t next = 0;
+  };
+  auto clock = std::make_shared<Clock>();
   const int origin = now;
   LastFrameStamp = now;
-  SetMillisecondClockSource([this, reads, origin] {
-    const int reading = origin + static_cast<int>(*reads / kReadsPerMillisecond);
-    ++*reads;
-    now = reading;
+  SetMillisecondClockSource([this, clock, origin, lengths = pattern.Lengths, lastLength] {
+    if (++clock->reads >= kReadsPerFrame) {
+      clock->reads = 0;
+      *lastLength = lengths[clock->next];
+      clock->next = (clock->next + 1) % lengths.size();
+      now += *lastLength;
+    }
     if (now - origin > kBudget) throw RunTooLong();
     OnClockRead();
-    return reading;
+    return now;
   });
 }
 
@@ -118,6 +157,8 @@ std::vector<SolutionStep> LevelReplayTest::StartClickOnly() {
   click.Y = 40;
   return {click};
 }
+
+std::string LevelCaseName(const ::testing::TestParamInfo<int>& info) { return LevelName(info.param); }
 
 std::string SolutionPath(int level) {
   return std::string(KAGEROU_SOURCE_DIR) + "/tests/levels/solutions/" + LevelName(level) + ".txt";

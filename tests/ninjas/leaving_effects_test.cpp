@@ -33,11 +33,11 @@ TEST_P(LeavingEffects, StaysForItsLifetime) {
   ASSERT_EQ(ParticlesOf(*c.frames), 1);
   for (const Ref<TNinja>& ninja : NinjaList) DestroyNinja(ninja);
   NinjaList.Clear();
-  now += c.lifetime;
-  UpdateParticles();
+  GameTime += c.lifetime;
+  UpdateParticles(GameTime);
   EXPECT_EQ(ParticlesOf(*c.frames), 1) << "still there after " << c.lifetime << " ms";
-  now += 1;
-  UpdateParticles();
+  GameTime += 1;
+  UpdateParticles(GameTime);
   EXPECT_EQ(ParticlesOf(*c.frames), 0) << "gone a millisecond later";
 }
 
@@ -71,7 +71,7 @@ TEST_F(RecallGlow, FadesOutWithinTenFrames) {
   Ref<TParticle> glow = ParticleList.Last();
   const float expected[] = {0.09f, 0.08f, 0.07f, 0.06f, 0.05f, 0.04f, 0.03f, 0.02f, 0.01f, 0.0f};
   for (float alpha : expected) {
-    UpdateParticles();
+    UpdateParticles(GameTime);
     EXPECT_NEAR(glow->CurrentAlpha, alpha, 1e-4);
   }
 }

@@ -30,6 +30,7 @@ class NinjaTest : public testing::Test {
  protected:
   void SetUp() override {
     SetMillisecondClockSource([this] { return now; });
+    GameTime = now;  // what times itself in a level runs on the game's time
     CreateGameObjects();
     FrameTimer = TFrameTime::Create();
     FrameTimeScale = 1.0;

@@ -24,7 +24,7 @@ class NinjaGameTest : public WholeGameTest {
     if (IsSkipped()) return;
     SaveFolder = folder.Path() + "/";
     CurrentPlayerName = "Hanzo";
-    LastRelease = now;
+    LastRelease = GameTime;
     ResetDrawState();
     SetupLetterbox(1680, 1050, 3);  // the reset dropped the field's scaling
     SetBlendMode(ALPHABLEND);

@@ -31,6 +31,7 @@ class CollisionTest : public testing::Test {
     RunScore = 0;
     ShurikensHeld = 0;
     SetMillisecondClockSource([this] { return now; });
+    GameTime = now;  // towers and splashes run on the game's time
     NewNinja();
   }
   void NewNinja() {
@@ -138,7 +139,7 @@ TEST_F(CollisionTest, WaterDrownsUnlessTheNinjaRunsOnIt) {
   EXPECT_EQ(ninja->Collide, 20);  // carried like ground
   EXPECT_EQ(ParticleList.Count(), 1);
   Touch(pool);  // the same millisecond: no second splash
-  now += 11;
+  GameTime += 11;
   Touch(pool);
   EXPECT_EQ(ParticleList.Count(), 2);
 }
@@ -184,7 +185,7 @@ TEST_F(CollisionTest, ATowerFiresAtOnceThenOnlyAfterItsInterval) {
   };
   for (const Step& s : {Step{300, false, 1}, Step{301, false, 2}, Step{1200, true, 2},
                         Step{1201, true, 3}}) {
-    now = static_cast<int>(tower->LastFire) + s.after;
+    GameTime = tower->LastFire + s.after;
     SlowMotionTimer->TimeLeft = s.slowMotion ? 5000 : 0;
     Touch(tower);
     EXPECT_EQ(ParticleList.Count(), s.arrows) << s.after;

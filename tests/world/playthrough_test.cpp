@@ -36,7 +36,7 @@ class PlaythroughTest : public WorldTest {
       UpdatePhysics();
       DrawScene();
       UpdateNinjas();
-      UpdateParticles();
+      UpdateParticles(GameTime);
       if (NinjasToRelease == 0 && NinjaList.IsEmpty()) return;
     }
   }

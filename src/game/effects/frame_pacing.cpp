@@ -13,6 +13,9 @@ void PaceFrame() {
   while (elapsed < kFrameMilliseconds) elapsed = MillisecondsSince(LastFrameStamp);
   FrameTimeScale = elapsed > kFrameMilliseconds ? 16.0 / static_cast<double>(elapsed) : 1.0;
   LastFrameStamp = ClockNow();
+  // A countdown counts elapsed x FrameTimeScale, which is 16 for any frame the
+  // wait lets through; the game's time moves the same.
+  GameTime += kFrameMilliseconds;
 }
 
 int ClampInt(int value, int low, int high) {

@@ -1,7 +1,6 @@
 #include "game/effects/particle.h"
 
 #include "game/effects/frame_pacing.h"
-#include "game/effects/game_clock.h"
 #include "game/globals.h"
 #include "game/ninjas/ninja.h"
 #include "game/startup_shared.h"
@@ -14,7 +13,7 @@ Ref<TParticle> TParticle::Create(float x, float y) {
   p->Y = y;
   p->StartAlpha = 1.0f;
   p->RepeatCount = 1;
-  p->LifeTime = ClockNow();
+  p->LifeTime = GameTime;
   p->FrameDelay = 60;
   p->MoveDelay = 5;
   p->Falloff = 0.01f;
@@ -43,8 +42,7 @@ void TParticle::SetRGB(int r, int g, int b) {
   B = b;
 }
 
-void TParticle::Update() {
-  int64_t now = ClockNow();
+void TParticle::Update(int64_t now) {
   if (Body) {
     CPVect p = Body->GetPosition();
     X = p.x;
@@ -60,15 +58,14 @@ void TParticle::Update() {
     CurrentAlpha += a * AlphaDelta;
     CurrentScale += a * ScaleDelta;
     LastMMill = now;
-    if (MillisecondsSince(LastAMill) > FrameDelay) {
+    if (now - LastAMill > FrameDelay) {
       CurrentFrame += 1;
       CurrentAlpha = ClampFloat(CurrentAlpha, 0, 1);
       if (CurrentFrame > AnimEnd) CurrentFrame = PingPong == 0 ? AnimStart : AnimEnd;
       LastAMill = now;
     }
   }
-  // Wrap-safe, or a particle made just before the clock wraps would never leave.
-  if (MillisecondsSince(LifeTime) > Duration) {
+  if (now - LifeTime > Duration) {
     if (Body) Body->Free();
     if (Shape) Shape->Free();
     ParticleList.Remove(shared_from_this());

@@ -32,7 +32,7 @@ class TParticle : public std::enable_shared_from_this<TParticle> {
   int PingPong = 0;  // past AnimEnd: 0 loops, 1 stays on AnimEnd
   int64_t LastAMill = 0;
   int64_t LastMMill = 0;
-  int64_t LifeTime = 0;  // ms at creation, moved on by pauses
+  int64_t LifeTime = 0;  // game time at creation
   int64_t FrameDelay = 0;
   int64_t MoveDelay = 0;
   float Falloff = 0;
@@ -51,13 +51,15 @@ class TParticle : public std::enable_shared_from_this<TParticle> {
   void SetVelocity(float xvel, float yvel);
   void SetAnim(int start, int end, const std::vector<Ref<TImage>>& frames);
   void SetRGB(int r, int g, int b);
-  // One step; an expired particle leaves ParticleList (and the space).
-  void Update();
+  // One step at the frame's game time; an expired particle leaves
+  // ParticleList (and the space).
+  void Update(int64_t now);
   void Draw();
 };
 
-// Steps and draws every particle once; arrows kill the ninjas they reach.
-void UpdateParticles();
+// Steps and draws every particle once at the frame's game time; arrows kill
+// the ninjas they reach.
+void UpdateParticles(int64_t now);
 
 // A particle on a small physics body, drawn as a line from its ninja.
 void SpawnBodyParticle(int x, int y, int vx, int vy, const Ref<TNinja>& ninja);

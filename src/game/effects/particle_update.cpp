@@ -11,9 +11,9 @@ namespace {
 constexpr float kArrowReach = 15.0f;
 }  // namespace
 
-void UpdateParticles() {
+void UpdateParticles(int64_t now) {
   for (Ref<TParticle> p : ParticleList) {
-    p->Update();
+    p->Update(now);
     p->Draw();
     if (p->ParticleType != TParticle::Arrow) continue;
     // One arrow kills every ninja inside its reach, and keeps looking.

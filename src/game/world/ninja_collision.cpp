@@ -55,7 +55,8 @@ void PlantTakes(TObstacle& plant, const Ref<TNinja>& ninja) {
 }
 
 void TowerFires(TObstacle& tower, const TNinja& ninja) {
-  int64_t now = MillisecondClock();
+  // Game time: the tower fires every 19 frames at any frame rate.
+  int64_t now = GameTime;
   int64_t interval = SlowMotionTimer->TimeLeft > 0 ? 300 + 900 : 300;
   if (tower.LastFire != 0 && now - tower.LastFire <= interval) return;
   tower.LastFire = now;
@@ -155,7 +156,7 @@ int NinjaCollision(const Ref<CPShape>& shapeA, const Ref<CPShape>& shapeB,
           ninja->Drown = 1;
           return 1;
         }
-        if (int64_t now = MillisecondClock(); ninja->LastSplash == 0 || now - ninja->LastSplash > 10) {
+        if (int64_t now = GameTime; ninja->LastSplash == 0 || now - ninja->LastSplash > 10) {
           ninja->LastSplash = now;
           Splash(*ninja);
         }
