@@ -64,6 +64,7 @@ bool LoadGame() {
 
 void PlayOneFrame(bool present) {
   clockNow += FrameMilliseconds;
+  GameTime += FrameMilliseconds;  // as the pacing moves the game's time
   ClearLetterboxScreen();
   FrameTimer->Tick();
   LevelFrame();

@@ -46,10 +46,12 @@ std::vector<uint64_t> PlayLevel16(int clock) {
   SetupLetterbox(1680, 1050, 3);
   SetMillisecondClockSource([&clock] { return clock; });
   SetRandomState(4660);
+  GameTime = 0;  // both plays start from the same game time too
   if (!StartClickedLevel(16)) return {};
   std::vector<uint64_t> hashes;
   for (int i = 1; i <= kFrames; ++i) {
     clock += 16;
+    GameTime += 16;  // as the pacing moves the game's time
     ClearLetterboxScreen();
     FrameTimer->Tick();
     LevelFrame();
