@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/ninjas/ninja.h"
+#include "game/startup_shared.h"
 #include "game/world/level_file.h"
 #include "physics/chipmunk.h"
 #include "platform/random.h"
@@ -18,12 +19,6 @@ constexpr int kStartClickFrame = 60;  // the fade-in is over
 // pacing's 16 ms, so every frame lasts exactly 16 ms of clock.
 constexpr int kReadsPerMillisecond = 64;
 constexpr int kBudget = 20 * 60 * 1000;  // clock milliseconds, longer than any level
-
-std::string LevelName(int level) {
-  char name[16];
-  std::snprintf(name, sizeof name, "LV%03d", level);
-  return name;
-}
 
 int ObstaclesInFile(int level) {
   Ref<TStream> stream = OpenUrlForReading("pak::Levels\\" + LevelName(level) + ".LEV");
@@ -136,3 +131,5 @@ std::vector<int> SolvedLevels() {
   std::sort(levels.begin(), levels.end());
   return levels;
 }
+
+std::string LevelName(int level) { return "LV" + ZeroPad(level, 3); }

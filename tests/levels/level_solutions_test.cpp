@@ -52,20 +52,15 @@ TEST_P(LevelSolutionTest, GivesTheSameRunEveryTime) {
   EXPECT_EQ(first.Trace, second.Trace);
 }
 
-std::string LevelName(const ::testing::TestParamInfo<int>& info) {
-  char name[16];
-  std::snprintf(name, sizeof name, "LV%03d", info.param);
-  return name;
-}
+std::string ParamName(const ::testing::TestParamInfo<int>& info) { return LevelName(info.param); }
 
 // The levels that bring in a new power are lost with the best try that uses
 // only the powers met before it.
 class NewPowerLevelTest : public LevelReplayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NewPowerLevelTest, IsLostWithoutItsNewPower) {
-  char path[96];
-  std::snprintf(path, sizeof path, "%s/tests/levels/without_new_power/LV%03d.txt", KAGEROU_SOURCE_DIR,
-                GetParam());
+  const std::string path = std::string(KAGEROU_SOURCE_DIR) + "/tests/levels/without_new_power/" +
+                           LevelName(GetParam()) + ".txt";
   std::vector<SolutionStep> steps;
   std::string error;
   ASSERT_TRUE(ReadSolutionFile(path, steps, error)) << error;
@@ -74,10 +69,10 @@ TEST_P(NewPowerLevelTest, IsLostWithoutItsNewPower) {
   EXPECT_FALSE(r.Won()) << r.Title << ": saved " << r.Saved << " of " << r.Needed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, NewPowerLevelTest, ::testing::Values(2, 4, 5), LevelName);
+INSTANTIATE_TEST_SUITE_P(Levels, NewPowerLevelTest, ::testing::Values(2, 4, 5), ParamName);
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSolutionTest, ::testing::ValuesIn(SolvedLevels()),
-                         LevelName);
+                         ParamName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelSolutionTest);
 
 }  // namespace

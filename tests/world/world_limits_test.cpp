@@ -8,6 +8,7 @@
 #include "game/world/obstacle_motion.h"
 #include "level_bytes.h"
 #include "loose_files.h"
+#include "support/time_budget.h"
 #include "world_fixture.h"
 #include "worst_level.h"
 
@@ -282,16 +283,26 @@ TEST_F(WorldLimitsTest, NoBodyTurnsMoreEasilyThanADiscOfOneUnit) {
   EXPECT_TRUE(BodiesFinite());
 }
 
+// Unrestrained, a runaway body's next step never ends (the spatial hash walks
+// its cells out to infinity): the frames run first in a child with a budget.
 TEST_F(WorldLimitsTest, ARunawayBodyIsHeldToTheWorldsSpeedAndSpin) {
   Load({Record("Box", 800, 500, 1, 2)});
   Ref<CPBody> body = FindObstacle(1)->Body;
-  body->SetVelocity(NewVect(3e38f, -3e38f));
-  body->SetAngularVelocity(-3e38f);
-  UpdatePhysics();
+  auto fling = [&body](CPVect v, float w) {
+    body->SetVelocity(v);
+    body->SetAngularVelocity(w);
+    UpdatePhysics();
+  };
+  TimedRun run = RunWithinTime(std::chrono::seconds(10), [&] {
+    fling(NewVect(3e38f, -3e38f), -3e38f);
+    fling(NewVect(1e9f, 0), 1e9f);
+    return 0;
+  });
+  ASSERT_TRUE(run.finished) << "two frames of a runaway body took over 10 s";
+  ASSERT_EQ(run.exitCode, 0);
+  fling(NewVect(3e38f, -3e38f), -3e38f);
   EXPECT_TRUE(BodiesFinite());
-  body->SetVelocity(NewVect(1e9f, 0));
-  body->SetAngularVelocity(1e9f);
-  UpdatePhysics();
+  fling(NewVect(1e9f, 0), 1e9f);
   EXPECT_LE(body->GetVelocity().Length(), 1680 * 40 + 10);
   EXPECT_LE(body->GetAngularVelocity(), 1000);
   EXPECT_GT(body->GetAngularVelocity(), 900);
