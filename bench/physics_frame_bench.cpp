@@ -59,8 +59,7 @@ void BM_PhysicsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMillisecond);
 
-// Not settled: the heap stays inside the grounds for the first frames, the
-// worst of it, and frames are timed from the first.
+// Settled as the level loop settles it, or timed from the first frame.
 void BM_WorstLevelFrame(benchmark::State& state) {
   OpenGame();
   LooseFolder folder;
@@ -80,6 +79,11 @@ void BM_WorstLevelFrame(benchmark::State& state) {
   state.counters["bodies"] = LevelSpace->CountBodies();
   state.counters["shapes"] = LevelSpace->CountShapes();
 }
-BENCHMARK(BM_WorstLevelFrame)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(20);
+// The level's records ask for one ground more than fits; one ground and none
+// show what each costs.
+BENCHMARK(BM_WorstLevelFrame)
+    ->ArgNames({"grounds", "settled"})
+    ->ArgsProduct({{0, 1, worst_level::Grounds + 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
