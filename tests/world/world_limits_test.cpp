@@ -434,6 +434,7 @@ TEST_F(WorldLimitsTest, StaticShapesHaveACapAndAHeapOfThemMovesQuickly) {
   EXPECT_EQ(LevelSpace->CountShapes(), 4 + 2044 + 128 + 2);
 
   Load(worst_level::Records(worst_level::Grounds, 0));
+  ASSERT_EQ(LevelSpace->CountShapes(), 4 + 2044 + 2);
   Clock::time_point start = Clock::now();
   RunFrames(10);
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
