@@ -1,3 +1,5 @@
+#include <chipmunk/chipmunk_structs.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -88,9 +90,32 @@ CPSpace::~CPSpace() {
   cpSpaceFree(s.space);
 }
 
+namespace {
+
+void CopyShape(void* shape, void* index) {
+  auto* s = static_cast<cpShape*>(shape);
+  cpSpatialIndexInsert(static_cast<cpSpatialIndex*>(index), s, s->hashid);
+}
+
+}  // namespace
+
+// Moving shapes go into a spatial hash of the given cells; static shapes into
+// a bounding-box tree the hash queries. The hash walks a cell's whole list for
+// every shape it inserts, so static shapes laid over one another (the fan of
+// triangles of a large ground) made every rehash of them quadratic: about a
+// second a frame once anything on such a level was set running.
 void CPSpace::ResizeStaticHash(float dim, int count) {
   if (!(Finite(dim) && dim > 0) || count <= 0 || impl_->Locked()) return;
-  cpSpaceUseSpatialHash(impl_->space, dim, count);
+  cpSpace* space = impl_->space;
+  cpSpatialIndex* tree = cpBBTreeNew(reinterpret_cast<cpSpatialIndexBBFunc>(cpShapeGetBB), nullptr);
+  cpSpatialIndex* hash =
+      cpSpaceHashNew(dim, count, reinterpret_cast<cpSpatialIndexBBFunc>(cpShapeGetBB), tree);
+  cpSpatialIndexEach(space->staticShapes, CopyShape, tree);
+  cpSpatialIndexEach(space->dynamicShapes, CopyShape, hash);
+  cpSpatialIndexFree(space->staticShapes);
+  cpSpatialIndexFree(space->dynamicShapes);
+  space->staticShapes = tree;
+  space->dynamicShapes = hash;
 }
 
 void CPSpace::ResizeActiveHash(float dim, int count) { ResizeStaticHash(dim, count); }

@@ -149,6 +149,22 @@ TEST(SoundDecode, AChunkLongerThanTheFileIsReadAsTruncated) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
+// Chunks of odd length are followed by a pad byte. A chunk before the
+// samples that is walked without it puts every later chunk off by one.
+TEST(SoundDecode, AnOddLengthChunkBeforeTheDataIsSteppedOverWithItsPadByte) {
+  const std::vector<int> raw = {100, -100, 200, -200};
+  for (bool dataCut : {false, true}) {
+    std::vector<uint8_t> wav = MakeWav(raw, 16, 1, 8000);
+    const std::vector<uint8_t> odd = Bytes(std::string("LIST\x03\0\0\0abc\0", 12));
+    wav.insert(wav.begin() + 36, odd.begin(), odd.end());  // after "fmt "
+    wav[4] = static_cast<uint8_t>(wav.size() - 8);
+    if (dataCut) wav[52] = 0xFF;  // the data chunk declares more than the file holds
+    Ref<TSound> sound = Decode(wav);
+    ASSERT_TRUE(sound) << dataCut;
+    EXPECT_EQ(sound->samples, (std::vector<int16_t>{100, -100, 200, -200})) << dataCut;
+  }
+}
+
 // SDL would read a file that starts at "WAVE", but then its chunks go
 // unchecked; the game's files always have the RIFF header.
 TEST(SoundDecode, WavWithoutTheRiffHeaderGivesNull) {

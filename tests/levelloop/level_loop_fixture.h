@@ -17,6 +17,7 @@
 #include "game/effects/spark.h"
 #include "game/globals.h"
 #include "game/level_loop.h"
+#include "game/startup_shared.h"
 #include "game/players/score_entry.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
@@ -77,9 +78,7 @@ class LevelLoopTest : public WholeGameTest {
 
   // A level file read as a loose file, since the archive lacks it.
   void WriteLevel(int number, const TLevelFile& level) const {
-    char name[24];
-    std::snprintf(name, sizeof name, "Levels/LV%03d.LEV", number);
-    folder.Write(name, LevelBytes(level));
+    folder.Write("Levels/LV" + ZeroPad(number, 3) + ".LEV", LevelBytes(level));
   }
 
   // A bare level: a ground, a title, and nobody to release unless asked.

@@ -7,6 +7,7 @@
 
 #include "game/effects/game_clock.h"
 #include "game/ninjas/ninja.h"
+#include "game/startup_shared.h"
 #include "game/world/level_file.h"
 #include "physics/chipmunk.h"
 #include "platform/random.h"
@@ -22,12 +23,6 @@ constexpr int kStartClickFrame = 60;  // the fade-in is over
 // replay counts it as off its pattern.
 constexpr int kReadsPerFrame = 1024;
 constexpr int kBudget = 20 * 60 * 1000;  // clock milliseconds, longer than any level
-
-std::string LevelName(int level) {
-  char name[16];
-  std::snprintf(name, sizeof name, "LV%03d", level);
-  return name;
-}
 
 int ObstaclesInFile(int level) {
   Ref<TStream> stream = OpenUrlForReading("pak::Levels\\" + LevelName(level) + ".LEV");
@@ -177,3 +172,5 @@ std::vector<int> SolvedLevels() {
   std::sort(levels.begin(), levels.end());
   return levels;
 }
+
+std::string LevelName(int level) { return "LV" + ZeroPad(level, 3); }

@@ -59,6 +59,9 @@ class LevelReplayTest : public LevelLoopTest {
   static std::vector<SolutionStep> StartClickOnly();
 };
 
+// "LV" and the level's number in three digits, as the level files are named.
+std::string LevelName(int level);
+
 // The levels that have a recorded solution in tests/levels/solutions, in order.
 std::vector<int> SolvedLevels();
 std::string SolutionPath(int level);

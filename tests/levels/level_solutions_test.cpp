@@ -84,9 +84,8 @@ TEST_P(LevelSolutionTest, GivesTheSameRunEveryTimeAtAnyFrameLength) {
 class NewPowerLevelTest : public LevelReplayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NewPowerLevelTest, IsLostWithoutItsNewPower) {
-  char path[96];
-  std::snprintf(path, sizeof path, "%s/tests/levels/without_new_power/LV%03d.txt", KAGEROU_SOURCE_DIR,
-                GetParam());
+  const std::string path = std::string(KAGEROU_SOURCE_DIR) + "/tests/levels/without_new_power/" +
+                           LevelName(GetParam()) + ".txt";
   std::vector<SolutionStep> steps;
   std::string error;
   ASSERT_TRUE(ReadSolutionFile(path, steps, error)) << error;

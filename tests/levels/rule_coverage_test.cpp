@@ -137,9 +137,7 @@ TEST_P(LevelShowsTest, ItsRulesAndKindsHappenInPlay) {
 }
 
 std::string ShowsName(const ::testing::TestParamInfo<TLevelShows>& info) {
-  char name[16];
-  std::snprintf(name, sizeof name, "LV%03d", info.param.Level);
-  return name;
+  return LevelName(info.param.Level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelShowsTest, ::testing::ValuesIn(Shows()), ShowsName);
@@ -148,9 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelShowsTest, ::testing::ValuesIn(Shows()), S
 std::set<std::string> PlacedInSolvedLevels() {
   std::set<std::string> placed;
   for (int level : SolvedLevels()) {
-    char name[32];
-    std::snprintf(name, sizeof name, "pak::Levels\\LV%03d.LEV", level);
-    Ref<TStream> stream = OpenUrlForReading(name);
+    Ref<TStream> stream = OpenUrlForReading("pak::Levels\\" + LevelName(level) + ".LEV");
     if (!stream) continue;
     TLevelFile file;
     std::string error;

@@ -43,8 +43,8 @@ class TitleTest : public testing::Test {
     if (const char* inherited = getenv("KAGEROU_TITLE_TEST_FOLDER")) {
       folder = inherited;
     } else {
-      char pattern[] = "/tmp/kagerou-title-XXXXXX";
-      folder = mkdtemp(pattern);
+      std::string pattern = (std::filesystem::temp_directory_path() / "kagerou-title-XXXXXX").string();
+      folder = mkdtemp(pattern.data());
       setenv("KAGEROU_TITLE_TEST_FOLDER", folder.c_str(), 1);
     }
     SaveFolder = folder.string() + "/";

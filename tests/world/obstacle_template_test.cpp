@@ -118,7 +118,8 @@ TEST(ObstacleOutline, DamagedFilesAreRefused) {
       {"point 1e6", Outline({{{1e6f, 2}, {3, 4}, {5, 6}}, 0, 0, {}}).str()},
       {"handle far off", Outline({{{1, 2}, {3, 4}, {5, 6}}, 1681, 0, {}}).str()},
       {"1025 points", Outline({std::vector<CPVect>(1025, NewVect(1, 1)), 0, 0, {}}).str()},
-      {"65 circles", Outline({{}, 0, 0, std::vector<std::array<float, 3>>(65, {0, 0, 1})}).str()},
+      {"1023 circles",
+       Outline({{}, 0, 0, std::vector<std::array<float, 3>>(1023, {0, 0, 1})}).str()},
   };
   for (const Case& c : cases) {
     TObstacle o;
@@ -146,8 +147,7 @@ TEST(ObstacleTriangles, DamagedFilesAreRefused) {
       {"vertex 1e6", Triangles(1, 1e6f)},
       {"vertex -1e6", Triangles(1, -1e6f)},
       {"vertex just past a field width", Triangles(1, 1681)},
-      {"65 triangles", Triangles(65, 1)},
-      {"500 triangles", Triangles(500, 1)},
+      {"1023 triangles", Triangles(1023, 1)},
       {"10,000 triangles", Triangles(10000, 1)},
   };
   for (const Case& c : cases) {
@@ -157,16 +157,17 @@ TEST(ObstacleTriangles, DamagedFilesAreRefused) {
   }
 }
 
-// A template holds at most 64 shapes, circles and triangles together, each
-// within a field's width of its point.
+// A template holds at most the 1022 shapes a fan of its largest outline
+// (1024 points) makes, circles and triangles together, each within a field's
+// width of its point.
 TEST(ObstacleTriangles, TheShapeLimitCountsCirclesToo) {
-  for (int circles : {0, 1, 64}) {
-    for (int triangles : {64 - circles, 65 - circles}) {
+  for (int circles : {0, 1, 1022}) {
+    for (int triangles : {1022 - circles, 1023 - circles}) {
       TObstacle o;
       for (int i = 0; i < circles; ++i) o.Circs.AddLast(TCircle::Create(0, 0, 1));
       std::string error;
       EXPECT_EQ(ReadObstacleTriangles(*StreamOf(Triangles(triangles, 1680)), o, error),
-                circles + triangles <= 64)
+                circles + triangles <= 1022)
           << circles << " " << triangles;
     }
   }

@@ -33,13 +33,16 @@ class WorldTest : public testing::Test {
     LevelsExhausted = 0;
   }
 
-  // Frames of the running level with every obstacle set moving towards its
-  // target, so speeds, spins and targets all reach the space.
+  // Frames of the running level with every trigger set off, so speeds, spins
+  // and targets reach the space wherever the game lets them.
   static void RunFrames(int frames) {
+    for (const Ref<TObstacle>& trigger : ObstacleList)
+      if (trigger->ObType == TObstacle::TriggerObType)
+        for (const Ref<TObstacle>& o : ObstacleList)
+          if (o->Trigger == trigger->Trigger) o->Running = 1;
     for (int i = 0; i < frames; ++i) {
       for (const Ref<TObstacle>& o : ObstacleList) {
         ControlRotation(*o);
-        o->Running = 1;
         MoveTriggered(*o);
       }
       UpdatePhysics();

@@ -8,7 +8,9 @@
 #include "game/world/obstacle_motion.h"
 #include "level_bytes.h"
 #include "loose_files.h"
+#include "support/time_budget.h"
 #include "world_fixture.h"
+#include "worst_level.h"
 
 namespace {
 
@@ -34,6 +36,13 @@ class WorldLimitsTest : public WorldTest {
     for (int i = 0; i < 64; ++i)
       many.triangles.push_back({{{0, 0}, {4, 0}, {0, 4}}});
     folder.Template("Many", ObsBytes(many), TriBytes(many));
+    worst_level::WriteTemplates(folder);  // Ground, Heap and Switch, a trigger
+  }
+
+  // The record joins trigger group "Go", which the level's switch sets off.
+  static TObstacleStats& Run(TObstacleRecord& r) {
+    r.Stats.Trigger = "Go";
+    return r.Stats;
   }
 
   static TObstacleRecord Record(const std::string& name, int x, int y, int obid, int mobility) {
@@ -90,10 +99,17 @@ TEST_F(WorldLimitsTest, PlacementValuesPastTheLimitsLeaveThePlacementOut) {
       {"mass 3e38", [](TObstacleRecord& r) { r.Stats.Mass = 3e38f; }, "mass 3e+38 is out of range"},
       {"mass 1e-38", [](TObstacleRecord& r) { r.Stats.Mass = 1e-38f; },
        "mass 1e-38 is out of range"},
-      {"speed 3e38", [](TObstacleRecord& r) { r.Stats.Speed = 3e38f; }, "speed 3e+38 is out"},
-      {"speed -1", [](TObstacleRecord& r) { r.Stats.Speed = -1; }, "speed -1 is out of range"},
-      {"speed NaN", [](TObstacleRecord& r) { r.Stats.Speed = NaN; }, "speed nan is out of range"},
-      {"speed 65", [](TObstacleRecord& r) { r.Stats.Speed = 65; }, "speed 65 is out of range"},
+      // The level's switch sets obstacles of trigger "Go" running.
+      {"speed 3e38", [](TObstacleRecord& r) { Run(r).Speed = 3e38f; }, "speed 3e+38 is out"},
+      {"speed -1", [](TObstacleRecord& r) { Run(r).Speed = -1; }, "speed -1 is out of range"},
+      {"speed NaN", [](TObstacleRecord& r) { Run(r).Speed = NaN; }, "speed nan is out of range"},
+      {"speed 65", [](TObstacleRecord& r) { Run(r).Speed = 65; }, "speed 65 is out of range"},
+      {"static speed 3e38",
+       [](TObstacleRecord& r) {
+         Run(r).Speed = 3e38f;
+         r.Stats.Mobility = 0;
+       },
+       "speed 3e+38 is out"},
       {"spin 3e38", [](TObstacleRecord& r) { r.Stats.RotSP = 3e38f; }, "spin 3e+38 is out"},
       {"spin -3e38", [](TObstacleRecord& r) { r.Stats.RotSP = -3e38f; }, "spin -3e+38 is out"},
       {"spin NaN", [](TObstacleRecord& r) { r.Stats.RotSP = NaN; }, "spin nan is out of range"},
@@ -115,6 +131,54 @@ TEST_F(WorldLimitsTest, PlacementValuesPastTheLimitsLeaveThePlacementOut) {
          r.Stats.TargetY = 10;
        },
        "target (3361, 10) is outside the field"},
+      {"runs to a target 2^31-1",
+       [](TObstacleRecord& r) {
+         Run(r).TargetX = IntMax;
+         r.Stats.Mobility = 0;
+       },
+       "target (2147483647, 0) is outside the field"},
+      // Values the space never sees: a static body's mass, the speed and
+      // target of an obstacle no trigger of the level sets running, the spin
+      // of an obstacle that is not turned, a turn it is not asked for.
+      {"static mass 3e38",
+       [](TObstacleRecord& r) {
+         r.Stats.Mobility = 0;
+         r.Stats.Mass = 3e38f;
+       },
+       ""},
+      {"speed 3e38, trigger nobody sets off",
+       [](TObstacleRecord& r) {
+         r.Stats.Speed = 3e38f;
+         r.Stats.Trigger = "Nobody";
+       },
+       ""},
+      {"speed NaN, no trigger", [](TObstacleRecord& r) { r.Stats.Speed = NaN; }, ""},
+      {"target 2^31-1, trigger nobody sets off",
+       [](TObstacleRecord& r) {
+         r.Stats.Trigger = "Nobody";
+         r.Stats.TargetX = IntMax;
+         r.Stats.TargetY = IntMax;
+       },
+       ""},
+      {"static target 2^31-1, no trigger",
+       [](TObstacleRecord& r) {
+         r.Stats.Mobility = 0;
+         r.Stats.TargetX = IntMax;
+         r.Stats.TargetY = IntMax;
+       },
+       ""},
+      {"spin 3e38, mobility 2",
+       [](TObstacleRecord& r) {
+         r.Stats.Mobility = 2;
+         r.Stats.RotSP = 3e38f;
+       },
+       ""},
+      {"turn 2^31-1, spin 1",
+       [](TObstacleRecord& r) {
+         r.Stats.RotSP = 1;
+         r.Stats.RotND = IntMax;
+       },
+       ""},
       // The limits themselves, and the values real levels use, are kept.
       {"scale 16", [](TObstacleRecord& r) { r.Scale = 16; }, ""},
       {"scale 1/64", [](TObstacleRecord& r) { r.Scale = 1.0f / 64; }, ""},
@@ -142,8 +206,10 @@ TEST_F(WorldLimitsTest, PlacementValuesPastTheLimitsLeaveThePlacementOut) {
   for (const ValueCase& c : cases) {
     TObstacleRecord spoiled = Record("Box", 300, 300, 2, 1);
     c.set(spoiled);
+    TObstacleRecord go = Record("Switch", 1000, 100, 3, 0);
+    go.Stats.Trigger = "Go";
     Clock::time_point start = Clock::now();
-    std::string said = Load({Record("Box", 100, 100, 1, 2), spoiled});
+    std::string said = Load({Record("Box", 100, 100, 1, 2), spoiled, go});
     RunFrames(20);
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500)) << c.what;
     ASSERT_EQ(CurrentLevel, 960) << c.what;
@@ -189,9 +255,11 @@ TEST_F(WorldLimitsTest, ALevelBuildsNoMoreThanItsShapeLimit) {
   EXPECT_EQ(ObstacleList.Count(), 2);
   EXPECT_FALSE(FindObstacle(3));
   EXPECT_FALSE(FindObstacle(20));
-  EXPECT_NE(said.find("its 64 shapes would pass the level's 128 (128 placed)"), std::string::npos)
+  EXPECT_NE(said.find("its 64 moving shapes would pass the level's 128 (128 placed)"),
+            std::string::npos)
       << said;
-  EXPECT_NE(said.find("its 2 shapes would pass the level's 128 (128 placed)"), std::string::npos)
+  EXPECT_NE(said.find("its 2 moving shapes would pass the level's 128 (128 placed)"),
+            std::string::npos)
       << said;
   EXPECT_EQ(LevelSpace->CountShapes(), 4 + 128);
   Clock::time_point start = Clock::now();
@@ -215,16 +283,26 @@ TEST_F(WorldLimitsTest, NoBodyTurnsMoreEasilyThanADiscOfOneUnit) {
   EXPECT_TRUE(BodiesFinite());
 }
 
+// Unrestrained, a runaway body's next step never ends (the spatial hash walks
+// its cells out to infinity): the frames run first in a child with a budget.
 TEST_F(WorldLimitsTest, ARunawayBodyIsHeldToTheWorldsSpeedAndSpin) {
   Load({Record("Box", 800, 500, 1, 2)});
   Ref<CPBody> body = FindObstacle(1)->Body;
-  body->SetVelocity(NewVect(3e38f, -3e38f));
-  body->SetAngularVelocity(-3e38f);
-  UpdatePhysics();
+  auto fling = [&body](CPVect v, float w) {
+    body->SetVelocity(v);
+    body->SetAngularVelocity(w);
+    UpdatePhysics();
+  };
+  TimedRun run = RunWithinTime(std::chrono::seconds(10), [&] {
+    fling(NewVect(3e38f, -3e38f), -3e38f);
+    fling(NewVect(1e9f, 0), 1e9f);
+    return 0;
+  });
+  ASSERT_TRUE(run.finished) << "two frames of a runaway body took over 10 s";
+  ASSERT_EQ(run.exitCode, 0);
+  fling(NewVect(3e38f, -3e38f), -3e38f);
   EXPECT_TRUE(BodiesFinite());
-  body->SetVelocity(NewVect(1e9f, 0));
-  body->SetAngularVelocity(1e9f);
-  UpdatePhysics();
+  fling(NewVect(1e9f, 0), 1e9f);
   EXPECT_LE(body->GetVelocity().Length(), 1680 * 40 + 10);
   EXPECT_LE(body->GetAngularVelocity(), 1000);
   EXPECT_GT(body->GetAngularVelocity(), 900);
@@ -291,8 +369,13 @@ TEST_F(WorldLimitsTest, JointPointsPastTheLimitsLeaveTheJointOut) {
        "first point (-2000000000, 0) is outside the field"},
       {"far pin", joint(1, 1, 2, {0, 0, 0, 1000000000, 0, 0}),
        "second point (0, 1000000000) is outside the field"},
+      {"groove anchor far off", joint(3, 0, 1, {0, 0, 10, 0, IntMax, 0}),
+       "anchor (2147483647, 0) is outside the field"},
       {"pivot at the far corner", joint(0, 1, 0, {0, 0, 0, 0, 3360, 2100}), ""},
       {"groove across the field", joint(3, 0, 1, {-1680, 0, 3360, 0, 0, 0}), ""},
+      // Fields the joint type does not use never reach the space.
+      {"pivot with far points", joint(0, 1, 0, {IntMax, IntMin, IntMin, IntMax, 300, 300}), ""},
+      {"pin with a far anchor", joint(1, 1, 2, {0, 0, 0, 0, IntMax, IntMin}), ""},
   };
   for (const Case& c : cases) {
     std::string said = Load({Record("Box", 300, 300, 1, 2), Record("Box", 400, 300, 2, 2)},
@@ -309,6 +392,54 @@ TEST_F(WorldLimitsTest, JointPointsPastTheLimitsLeaveTheJointOut) {
     else
       EXPECT_EQ(said, "") << c.what;
   }
+}
+
+// A slide record builds nothing, whatever its numbers.
+TEST_F(WorldLimitsTest, ASlideRecordIsNeverLeftOut) {
+  TJointRecord slide;
+  slide.JointType = 2;
+  slide.OB1 = 1;
+  slide.OB2 = 2;
+  slide.JPX1 = slide.JPY2 = IntMax;
+  slide.AnchorX = slide.AnchorY = IntMin;
+  std::string said = Load({Record("Box", 300, 300, 1, 2), Record("Box", 400, 300, 2, 2)}, {slide});
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(LevelSpace->CountJoints(), 0);
+}
+
+// Static shapes do not count against the moving shapes' cap: a ground
+// outline of the most points a template may have, under a full heap of
+// moving shapes, loads whole and runs.
+TEST_F(WorldLimitsTest, AGroundOfTheLargestOutlineLoadsUnderAFullHeap) {
+  std::vector<TObstacleRecord> records = {Record("Ground", 840, 900, 1, 0)};
+  for (int i = 0; i < 2; ++i) records.push_back(Record("Many", 400 + 600 * i, 500, i + 2, 2));
+  std::string said = Load(records);
+  EXPECT_EQ(said, "");
+  ASSERT_TRUE(FindObstacle(1));
+  EXPECT_EQ(FindObstacle(1)->Shapes.Count(), 1022);
+  EXPECT_EQ(ObstacleList.Count(), 3);
+  EXPECT_EQ(LevelSpace->CountShapes(), 4 + 1022 + 128);
+  RunFrames(20);
+  EXPECT_TRUE(BodiesFinite());
+}
+
+// Static shapes have a cap of their own. Laid over one another they once made
+// every rehash of them quadratic: a second a frame for one ground set running.
+TEST_F(WorldLimitsTest, StaticShapesHaveACapAndAHeapOfThemMovesQuickly) {
+  std::string said = Load(worst_level::Records());
+  EXPECT_NE(said.find("Obstacle Fix\\Ground left out of the level: its 1022 static shapes would "
+                      "pass the level's 2048 (2044 placed)"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(LevelSpace->CountShapes(), 4 + 2044 + 128 + 2);
+
+  Load(worst_level::Records(worst_level::Grounds, 0));
+  ASSERT_EQ(LevelSpace->CountShapes(), 4 + 2044 + 2);
+  Clock::time_point start = Clock::now();
+  RunFrames(10);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+  CPVect p = FindObstacle(1)->Body->GetPosition();
+  EXPECT_TRUE(p.x == 840 || p.x == 842) << p.x;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "level_source.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -23,6 +24,7 @@ struct Placement {
   int targetX = 0, targetY = 0, id = 0;
   std::string trigger;
   const ObstacleTemplate* from = nullptr;
+  int line = 0;  // in the source, for errors
 };
 
 struct Joint {
@@ -167,31 +169,57 @@ bool WithinReach(const ObstacleTemplate& t, float scale) {
   return true;
 }
 
-std::string LimitFault(const Placement& p, int levelShapes) {
+bool IsTrigger(const ObstacleTemplate& t) { return t.obType == 7; }
+
+// The values that reach the space, as the game checks them (world_limits.h).
+std::string LimitFault(const Placement& p, int levelShapes, bool mayRun) {
   const ObstacleTemplate& t = *p.from;
   if (ShapesOf(t) > limits::MaxTemplateShapes || !WithinReach(t, 1))
     return "the template " + t.name + " is past the world's limits";
   if (!InField(p.x, p.y)) return "position outside the field";
   if (!(p.scale >= limits::MinScale && p.scale <= limits::MaxScale)) return "scale out of range";
-  if (!(p.mass >= limits::MinMass && p.mass <= limits::MaxMass)) return "mass out of range";
-  if (!(p.speed >= 0 && p.speed <= limits::MaxSpeed)) return "speed out of range";
-  if (p.rotSP != limits::TurnToTarget && !(p.rotSP >= -limits::MaxAngularSpeed &&
-                                           p.rotSP <= limits::MaxAngularSpeed))
+  if (limits::MassReachesSpace(p.mobility) && !(p.mass >= limits::MinMass && p.mass <= limits::MaxMass))
+    return "mass out of range";
+  if (mayRun && !(p.speed >= 0 && p.speed <= limits::MaxSpeed)) return "speed out of range";
+  if (limits::SpinReachesSpace(p.mobility) && p.rotSP != limits::TurnToTarget &&
+      !(p.rotSP >= -limits::MaxAngularSpeed && p.rotSP <= limits::MaxAngularSpeed))
     return "rotsp out of range";
-  if (p.rotND < -limits::MaxTargetDegrees || p.rotND > limits::MaxTargetDegrees)
+  if (limits::TurnReachesSpace(p.mobility, p.rotSP) &&
+      (p.rotND < -limits::MaxTargetDegrees || p.rotND > limits::MaxTargetDegrees))
     return "rotnd out of range";
-  if (!InField(p.targetX, p.targetY)) return "target outside the field";
+  if ((mayRun || limits::PivotsAtTarget(p.mobility, !p.trigger.empty(), p.targetX, p.targetY)) &&
+      !InField(p.targetX, p.targetY))
+    return "target outside the field";
   if (ShapesOf(t) == 0) return "";
   if (!WithinReach(t, p.scale)) return "the template reaches too far at this scale";
-  if (levelShapes + ShapesOf(t) > limits::MaxLevelShapes)
-    return "more shapes than a level may have";
+  int most = p.mobility != 0 ? limits::MaxMovingShapes : limits::MaxStaticShapes;
+  if (levelShapes + ShapesOf(t) > most)
+    return p.mobility != 0 ? "more moving shapes than a level may have"
+                           : "more static shapes than a level may have";
   return "";
 }
 
-std::string JointLimitFault(const Joint& j) {
-  const int* v = j.values;
-  if (!InField(v[2], v[3]) || !InField(v[4], v[5]) || !InField(v[6], v[7]))
-    return "joint point outside the field";
+// Checked once the whole level is read: its triggers tell which obstacles
+// can run.
+std::string LevelLimitFault(const Level& level) {
+  std::vector<std::string> triggers;
+  for (const Placement& p : level.obstacles)
+    if (IsTrigger(*p.from)) triggers.push_back(p.trigger);
+  int moving = 0, fixed = 0;
+  for (const Placement& p : level.obstacles) {
+    bool mayRun = !IsTrigger(*p.from) &&
+                  std::find(triggers.begin(), triggers.end(), p.trigger) != triggers.end();
+    std::string fault = LimitFault(p, p.mobility != 0 ? moving : fixed, mayRun);
+    if (!fault.empty()) return std::to_string(p.line) + ": " + fault;
+    (p.mobility != 0 ? moving : fixed) += ShapesOf(*p.from);
+  }
+  for (const Joint& j : level.joints) {
+    const int* v = j.values;
+    int type = v[10];
+    if ((limits::JointUsesPoints(type) && (!InField(v[2], v[3]) || !InField(v[4], v[5]))) ||
+        (limits::JointUsesAnchor(type) && !InField(v[6], v[7])))
+      return "joint of " + std::to_string(v[0]) + ": joint point outside the field";
+  }
   return "";
 }
 
@@ -204,7 +232,7 @@ std::string RestOfLine(std::istringstream& in) {
   return a == std::string::npos ? "" : rest.substr(a, b - a + 1);
 }
 
-bool ParseLine(const std::string& line, Level& level, std::string& error) {
+bool ParseLine(const std::string& line, int number, Level& level, std::string& error) {
   std::istringstream in(line);
   std::string keyword;
   if (!(in >> keyword) || keyword[0] == '#') return true;
@@ -225,17 +253,12 @@ bool ParseLine(const std::string& line, Level& level, std::string& error) {
         return false;
       }
   } else if (keyword == "obstacle") {
-    int shapes = 0;
-    for (const Placement& p : level.obstacles) shapes += ShapesOf(*p.from);
     level.obstacles.emplace_back();
-    if (!ParseObstacle(in, level.obstacles.back(), error)) return false;
-    error = LimitFault(level.obstacles.back(), shapes);
-    return error.empty();
+    level.obstacles.back().line = number;
+    return ParseObstacle(in, level.obstacles.back(), error);
   } else if (keyword == "joint") {
     level.joints.emplace_back();
-    if (!ParseJoint(in, level.joints.back(), error)) return false;
-    error = JointLimitFault(level.joints.back());
-    return error.empty();
+    return ParseJoint(in, level.joints.back(), error);
   } else {
     error = "unknown keyword " + keyword;
     return false;
@@ -286,7 +309,7 @@ bool CompileLevel(const std::string& sourcePath, const std::string& levPath, std
   std::string line;
   for (int number = 1; std::getline(source, line); ++number) {
     try {
-      if (!ParseLine(line, level, error)) {
+      if (!ParseLine(line, number, level, error)) {
         error = sourcePath + ":" + std::to_string(number) + ": " + error;
         return false;
       }
@@ -294,6 +317,11 @@ bool CompileLevel(const std::string& sourcePath, const std::string& levPath, std
       error = sourcePath + ":" + std::to_string(number) + ": bad number";
       return false;
     }
+  }
+  error = LevelLimitFault(level);
+  if (!error.empty()) {
+    error = sourcePath + ":" + error;
+    return false;
   }
   BinaryOut out;
   Write(out, level);

@@ -39,6 +39,14 @@ int RealMilliseconds() {
   return 1 + static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
+struct RemovedAtEnd {
+  std::filesystem::path path;
+  ~RemovedAtEnd() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,9 +63,14 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder);
-  const std::filesystem::path saves = std::filesystem::temp_directory_path() / "kagerou-loudness";
-  std::filesystem::create_directories(saves);
-  SaveFolder = saves.string() + "/";
+  // The listener's saves go to a folder of this run's own, gone at the end.
+  std::string pattern = (std::filesystem::temp_directory_path() / "kagerou-loudness-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::fprintf(stderr, "levelloudness: no temporary folder for the saves\n");
+    return 1;
+  }
+  const RemovedAtEnd saves{pattern};
+  SaveFolder = pattern + "/";
   CurrentPlayerName = "Listener";
 
   ScreenWidth = 840;

@@ -1,6 +1,8 @@
 #include "game/world/level.h"
 
 #include <cstdio>
+#include <set>
+#include <vector>
 
 #include "archive/pak.h"
 #include "game/effects/countdown.h"
@@ -35,10 +37,23 @@ void ClearWorld() {
   ResultShown = 0;
 }
 
+// Every template is loaded first, in file order: only the level's triggers
+// tell which obstacles can ever run, and so use their speed and target.
 void PlaceObstacles(const TLevelFile& level) {
-  for (const TObstacleRecord& r : level.Obstacles)
-    PlaceObstacle(r.Name, static_cast<float>(r.X), static_cast<float>(r.Y), r.Rotation, r.Scale,
-                  r.FlipX, r.FlipY, r.ZIndex, r.Stats);
+  std::vector<Ref<TObstacle>> templates;
+  std::set<std::string> triggers;
+  for (const TObstacleRecord& r : level.Obstacles) {
+    templates.push_back(TObstacle::LoadObstacle(r.Name));
+    if (templates.back() && templates.back()->ObType == TObstacle::TriggerObType)
+      triggers.insert(r.Stats.Trigger);
+  }
+  for (size_t i = 0; i < templates.size(); ++i) {
+    const TObstacleRecord& r = level.Obstacles[i];
+    bool mayRun = templates[i] && templates[i]->ObType != TObstacle::TriggerObType &&
+                  triggers.count(r.Stats.Trigger) != 0;
+    PlaceLoadedObstacle(templates[i], r.Name, static_cast<float>(r.X), static_cast<float>(r.Y),
+                        r.Rotation, r.Scale, r.FlipX, r.FlipY, r.ZIndex, r.Stats, mayRun);
+  }
 }
 
 void FillJointList(const TLevelFile& level) {

@@ -54,11 +54,18 @@ CPVect FlipScaleVect(CPVect v, float scale, int flipX, int flipY) {
 
 void PlaceObstacle(const std::string& name, float x, float y, int rotation, float scale,
                    int flipX, int flipY, int zIndex, const TObstacleStats& stats) {
+  Ref<TObstacle> o = TObstacle::LoadObstacle(name);
+  bool mayRun = o && o->ObType != TObstacle::TriggerObType;
+  PlaceLoadedObstacle(o, name, x, y, rotation, scale, flipX, flipY, zIndex, stats, mayRun);
+}
+
+void PlaceLoadedObstacle(const Ref<TObstacle>& o, const std::string& name, float x, float y,
+                         int rotation, float scale, int flipX, int flipY, int zIndex,
+                         const TObstacleStats& stats, bool mayRun) {
   // A scale that is not a finite number would put NaN into every shape.
   float s = std::isfinite(scale) ? scale : 1.0f;
-  std::string fault = PlacementValuesFault(x, y, scale, stats);
-  Ref<TObstacle> o = fault.empty() ? TObstacle::LoadObstacle(name) : nullptr;
-  if (o) fault = PlacementShapesFault(*o, s);
+  std::string fault = PlacementValuesFault(x, y, scale, stats, mayRun);
+  if (o && fault.empty()) fault = PlacementShapesFault(*o, s, stats.Mobility);
   if (!o || !fault.empty()) {
     if (!fault.empty()) fault = ": " + fault;
     std::fprintf(stderr, "Obstacle %s left out of the level%s\n", name.c_str(), fault.c_str());
