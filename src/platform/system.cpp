@@ -41,7 +41,7 @@ int MillisecondClock() {
 void SetMillisecondClockSource(std::function<int()> source) { ClockSource() = std::move(source); }
 
 void SleepMilliseconds(int ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (ms > 0 && !ClockSource()) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void ShowMessageBox(const std::string& text, int serious) {

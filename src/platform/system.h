@@ -9,6 +9,8 @@ extern std::string ProgramTitle;  // caption of the window and of message boxes
 int MillisecondClock();  // 32-bit milliseconds, never 0
 // Tests replace the clock; an empty function restores the real one.
 void SetMillisecondClockSource(std::function<int()> source);
+// With a test's clock in place it returns at once: that clock's time does
+// not pass by sleeping.
 void SleepMilliseconds(int ms);
 
 // Modal message; without a display the text goes to standard error.

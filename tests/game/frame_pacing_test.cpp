@@ -1,10 +1,13 @@
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include "fake_clock.h"
 #include "game/effects/frame_pacing.h"
 #include "game/effects/frame_time.h"
 #include "game/globals.h"
+#include "platform/system.h"
 
 using PaceFrameTest = FakeClockTest;
 
@@ -46,6 +49,21 @@ TEST_F(PaceFrameTest, ClockWrappingDuringTheWaitDoesNotHang) {
   PaceFrame();
   EXPECT_LT(LastFrameStamp, 0);
   EXPECT_DOUBLE_EQ(FrameTimeScale, 1.0);
+}
+
+// On the real clock the wait is mostly asleep: the game does not hold a whole
+// core to keep its 60 frames a second.
+TEST(PaceFrameOnTheRealClock, SleepsThroughMostOfTheWait) {
+  constexpr int kFrames = 20;
+  LastFrameStamp = MillisecondClock();
+  const auto wallStart = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
+  for (int i = 0; i < kFrames; ++i) PaceFrame();
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  const double wallMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  EXPECT_GE(wallMs, (kFrames - 1) * 16.0);
+  EXPECT_LT(cpuMs, 0.5 * kFrames * 16.0);
 }
 
 TEST(Clamps, IntLongAndFloat) {

@@ -5,12 +5,22 @@
 #include "platform/draw.h"
 #include "platform/graphics.h"
 #include "platform/strings.h"
+#include "platform/system.h"
+
+namespace {
+constexpr int64_t kSpinMilliseconds = 2;
+}  // namespace
 
 void PaceFrame() {
   PresentFrame(-1);
   int64_t elapsed = MillisecondsSince(LastFrameStamp);
-  // Busy wait: sleeping overshoots the 16 ms too far.
-  while (elapsed < kFrameMilliseconds) elapsed = MillisecondsSince(LastFrameStamp);
+  // Sleeps through the wait but for its last milliseconds, which it spins: a
+  // sleep may overshoot a little, a spin through the whole wait costs a core.
+  while (elapsed < kFrameMilliseconds) {
+    const int64_t left = kFrameMilliseconds - elapsed;
+    if (left > kSpinMilliseconds) SleepMilliseconds(static_cast<int>(left - kSpinMilliseconds));
+    elapsed = MillisecondsSince(LastFrameStamp);
+  }
   FrameTimeScale = elapsed > kFrameMilliseconds ? 16.0 / static_cast<double>(elapsed) : 1.0;
   LastFrameStamp = ClockNow();
   // A countdown counts elapsed x FrameTimeScale, which is 16 for any frame the
