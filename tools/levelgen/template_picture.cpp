@@ -290,7 +290,7 @@ void DrawPit(cairo_t* cr, double w, double h) {
 // of the gap, a dashed drag ending in a ring, and from the ring the leap over.
 // The picture spans x 90-990, y 640-900 of the field.
 void DrawLeapHint(cairo_t* cr) {
-  const double ringX = 690, ringY = 160;  // the edge of the gap, (780, 800) in the field
+  const double ringX = 730, ringY = 160;  // over the edge of the gap, (820, 800) in the field
   auto chalk = [cr](double width, double alpha) {
     double dash[] = {14, 9};
     cairo_set_dash(cr, dash, 2, 0);
