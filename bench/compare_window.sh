@@ -1,10 +1,12 @@
 #!/bin/sh
-# Level 16 in a 1920 x 1080 window on Xvfb (no GPU), and the headless play
-# frame, for two builds one after the other on this machine:
+# Level 10, the busiest, in a 1920 x 1080 window on Xvfb (no GPU), and the
+# headless play frame, for two builds one after the other on this machine:
 #   bench/compare_window.sh BASE_TREE NEW_TREE
 # Each tree is a source tree with its RelWithDebInfo build in build/. A build
 # without bench_window_bench gets this tree's bench compiled against its
-# libraries. ROUNDS=2 runs the pair twice. Needs xvfb-run (scripts/setup).
+# libraries. ROUNDS=2 runs the pair twice. BASE_LEVEL=16 measures the same
+# level in a tree from before the levels were reordered. Needs xvfb-run
+# (scripts/setup).
 set -e
 here="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -eq 2 ] || { echo "usage: $0 BASE_TREE NEW_TREE" >&2; exit 2; }
@@ -34,12 +36,13 @@ i=0
 while [ "$i" -lt "$rounds" ]; do
   i=$((i + 1))
   for side in base new; do
-    if [ "$side" = base ]; then tree="$1"; bench="$base_bench"; else tree="$2"; bench="$new_bench"; fi
+    if [ "$side" = base ]; then tree="$1"; bench="$base_bench"; level="${BASE_LEVEL:-10}"
+    else tree="$2"; bench="$new_bench"; level="${NEW_LEVEL:-10}"; fi
     echo "=== $side: $tree (round $i), load: $(cut -d' ' -f1-3 /proc/loadavg)"
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$bench" --benchmark_counters_tabular=true 2>&1 |
+    BENCH_LEVEL="$level" xvfb-run -a -s "-screen 0 1920x1080x24" "$bench" --benchmark_counters_tabular=true 2>&1 |
       grep -E "^(BM_|Benchmark|---)" || true
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tree/build/bench_play_frame_bench" \
-      --benchmark_filter='BM_PlayFrame/level:16' 2>&1 | grep -E "^BM_" || true
+      --benchmark_filter="BM_PlayFrame/level:$level/" 2>&1 | grep -E "^BM_" || true
   done
 done
 echo "=== done, load: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int BusiestLevel = 16;  // the most bodies, shapes and joints
+constexpr int BusiestLevel = 10;  // the most bodies, shapes and joints
 
 void OpenGame() {
   static bool opened = false;

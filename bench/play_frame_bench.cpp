@@ -36,9 +36,9 @@
 
 namespace {
 
-// Level 5, as the benchmark has always measured, and level 16, the busiest:
+// Level 5, as the benchmark has always measured, and level 10, the busiest:
 // twenty-four ninjas from two gates, a stack of crates, a five-plank bridge.
-constexpr int BenchLevels[] = {5, 16};
+constexpr int BenchLevels[] = {5, 10};
 constexpr int FrameMilliseconds = 16;
 constexpr int WarmUpFrames = 5000 / FrameMilliseconds;  // several release waves out
 constexpr int MeasuredFrames = 240;                     // about four seconds of play

@@ -1,11 +1,12 @@
-// Level 16, the busiest, with its ninjas on the field, in a real window: the
-// graphics mode is opened as the game opens it (full screen at the desktop's
-// size, else a window), so it measures the renderer the game picks there.
+// Level 10, the busiest (BENCH_LEVEL=n plays another), with its ninjas on the
+// field, in a real window: the graphics mode is opened as the game opens it
+// (full screen at the desktop's size, else a window), so it measures the
+// renderer the game picks there.
 // Needs an X server, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench_window_bench
 // BM_WindowPaced plays frames as the level loop does, each ended by the
 // game's pacing: frames per second, late frames (a frame the pacing found
-// longer than 16 ms), CPU cores in use (the pacing's busy wait included) and
+// longer than 16 ms), CPU cores in use (the pacing's wait included) and
 // resident memory. BM_WindowUnpaced presents frames back to back: the CPU
 // time of every thread per presented frame, and the present call alone.
 #include <benchmark/benchmark.h>
@@ -50,7 +51,8 @@
 
 namespace {
 
-constexpr int BenchLevel = 16;
+// Another level for a tree whose levels stand in another order.
+const int BenchLevel = std::getenv("BENCH_LEVEL") ? std::atoi(std::getenv("BENCH_LEVEL")) : 10;
 constexpr int WarmUpFrames = 300;     // about five seconds: several release waves out
 constexpr int PacedFrames = 1200;     // about twenty seconds
 constexpr int UnpacedFrames = 300;
@@ -144,7 +146,7 @@ void Describe(benchmark::State& state) {
 
 void BM_WindowPaced(benchmark::State& state) {
   if (!StartBenchLevel()) {
-    state.SkipWithError("no window (run under an X server) or no level 16 in Data.pak");
+    state.SkipWithError("no window (run under an X server) or no such level in Data.pak");
     return;
   }
   int late = 0;
@@ -165,7 +167,7 @@ void BM_WindowPaced(benchmark::State& state) {
 
 void BM_WindowUnpaced(benchmark::State& state) {
   if (!StartBenchLevel()) {
-    state.SkipWithError("no window (run under an X server) or no level 16 in Data.pak");
+    state.SkipWithError("no window (run under an X server) or no such level in Data.pak");
     return;
   }
   double present = 0;

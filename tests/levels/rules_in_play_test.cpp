@@ -58,34 +58,35 @@ class RulesInPlayTest : public LevelReplayTest {
 };
 
 TEST_F(RulesInPlayTest, NinjasDroppingOntoTheSpringyPadBounceWithABoing) {
-  EXPECT_GT(Watch(6).boings, 0);
+  EXPECT_GT(Watch(15).boings, 0);
 }
 
 TEST_F(RulesInPlayTest, TheSunkenGuardTowerShootsANinjaBeforeTheVanish) {
-  EXPECT_GT(Watch(9).arrows, 0);
+  EXPECT_GT(Watch(8).arrows, 0);
 }
 
 TEST_F(RulesInPlayTest, TheDroppedCrateDestroysThePlant) {
-  const Seen seen = Watch(7);
+  const Seen seen = Watch(13);
   EXPECT_EQ(seen.plantsGone, 1);
   EXPECT_EQ(seen.othersEaten, 0);
 }
 
 TEST_F(RulesInPlayTest, ThePodEatsTheCrateAndStays) {
-  const Seen seen = Watch(8);
+  const Seen seen = Watch(16);
   EXPECT_EQ(seen.othersEaten, 1);
   EXPECT_EQ(seen.plantsGone, 0);
 }
 
 TEST_F(RulesInPlayTest, ThePlantOnTheShelfChewsAClimberBeforeTheVanish) {
-  EXPECT_GT(Watch(10).chewingFrames, 0);
+  EXPECT_GT(Watch(9).chewingFrames, 0);
 }
 
 // Five shurikens buy the slow motion: the early levels' solutions collect
-// every shuriken they hold, at least five in all.
+// every shuriken they hold, at least five in all. (Level 10's solution
+// leaves one of its two.)
 TEST_F(RulesInPlayTest, TheEarlyLevelsGiveEnoughShurikensForSlowMotion) {
   int taken = 0;
-  for (int level : {3, 5, 6, 7, 8, 9, 10}) {
+  for (int level : {3, 5, 6, 7, 8, 9}) {
     const Seen seen = Watch(level);
     EXPECT_GT(seen.shurikensAtStart, 0) << level;
     EXPECT_EQ(seen.shurikensTaken, seen.shurikensAtStart) << level;

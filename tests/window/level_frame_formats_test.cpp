@@ -1,4 +1,4 @@
-// Level 16 drawn with opaque pictures in the window's pixel format looks
+// Level 10, the busiest, drawn with opaque pictures in the window's pixel format looks
 // exactly as it did with every texture in ARGB8888: the level is played twice
 // from the same start at 1920 x 1080 (every picture enlarged), once each way,
 // and the frames compared. Runs on whichever video driver the suite has.
@@ -39,15 +39,15 @@ uint64_t Hash(const TPixmap& frame) {
   return h;
 }
 
-// The frames' hashes of one play of level 16 from the game's first random state.
-std::vector<uint64_t> PlayLevel16(int clock) {
+// The frames' hashes of one play of level 10 from the game's first random state.
+std::vector<uint64_t> PlayBusiestLevel(int clock) {
   CloseGraphicsMode();  // new textures for the new setting
   if (!OpenGraphics(kWidth, kHeight, 0, 60, 0)) return {};
   SetupLetterbox(1680, 1050, 3);
   SetMillisecondClockSource([&clock] { return clock; });
   SetRandomState(4660);
   GameTime = 0;  // both plays start from the same game time too
-  if (!StartClickedLevel(16)) return {};
+  if (!StartClickedLevel(10)) return {};
   std::vector<uint64_t> hashes;
   for (int i = 1; i <= kFrames; ++i) {
     clock += 16;
@@ -67,7 +67,7 @@ std::vector<uint64_t> PlayLevel16(int clock) {
 
 }  // namespace
 
-TEST(LevelFrameFormats, Level16LooksAsWithArgbTextures) {
+TEST(LevelFrameFormats, TheBusiestLevelLooksAsWithArgbTextures) {
   if (!HasDisplay()) GTEST_SKIP() << "no video driver";
   ProgramTitle = "Kagerou";
   MusicEnabled = 0;
@@ -77,9 +77,9 @@ TEST(LevelFrameFormats, Level16LooksAsWithArgbTextures) {
   FrameTimer = TFrameTime::Create();
 
   SetDrawingShortcuts(0);
-  const std::vector<uint64_t> before = PlayLevel16(1000000);
+  const std::vector<uint64_t> before = PlayBusiestLevel(1000000);
   SetDrawingShortcuts(1);
-  const std::vector<uint64_t> after = PlayLevel16(1000000);
+  const std::vector<uint64_t> after = PlayBusiestLevel(1000000);
   ASSERT_EQ(before.size(), static_cast<size_t>(kFrames / kEvery));
   EXPECT_NE(before.front(), before.back());  // the level moves
   EXPECT_GT(NinjaList.Count(), 2);
